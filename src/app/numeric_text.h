@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pulsaris {
+
+// The process-wide decimal separator, read by every conversion at each call.
+char DecimalSeparator();
+void SetDecimalSeparator(char separator);
+
+// Patterns of the program: "0.0000", "0.00", "0.0", "0.0 %", "0.0%", "0%".
+// Throws FloatingPointError for NaN or infinity, which must never reach the screen.
+std::string FormatNumber(std::string_view pattern, long double value);
+
+std::optional<long double> TryParseNumber(std::string_view text);
+long double ParseNumber(std::string_view text);        // throws ConversionError
+std::int32_t ParseWholeNumber(std::string_view text);  // throws ConversionError
+
+// Decimal digits with a leading "-" when negative, never grouped.
+std::string IntegerText(long long value);
+
+}  // namespace pulsaris
