@@ -52,7 +52,7 @@ class TestScoreModel : public QObject {
   void absurdCholesterolRaises_data() {
     QTest::addColumn<double>("cholesterol");
     QTest::addColumn<QString>("message");
-    QTest::newRow("survivals vanish: 0 / 0") << 60.0 << QString::fromUtf8(kInvalidOperationMessage.data());
+    QTest::newRow("survivals vanish: 0 / 0") << 300.0 << QString::fromUtf8(kInvalidOperationMessage.data());
     QTest::newRow("relative hazard beyond range") << 1e6 << QString::fromUtf8(kOverflowMessage.data());
   }
   void absurdCholesterolRaises() {
