@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pulsaris {
+
+// The texts of one walk test report, as the window's fields show them (UTF-8).
+struct TWalkReportFields {
+  std::string sex, age, height, weight, predicted, measured, ratio, spo2Rest;
+  std::array<std::string, 6> spo2Minutes;
+};
+
+// Thirteen lines, each ending with CR LF, the last one included.
+std::string BuildClipboardText(const TWalkReportFields& fields);
+
+// The 22 lines of the printed page, without line breaks; empty strings are empty lines.
+std::vector<std::string> BuildPrintLines(const TWalkReportFields& fields,
+                                         std::string_view dateText);
+
+}  // namespace pulsaris
