@@ -27,7 +27,8 @@ struct TPlacedLine {
 // text wider than pageWidth continues on the next line, broken after the last UTF-8
 // character that fits (at least one character per line). After a line, a y beyond
 // pageHeight minus twice that line's advance (after an empty line: beyond pageHeight)
-// starts a new page at y = 0. Empty lines place nothing, so no page holds only them.
+// starts a new page at y = 0. Empty lines place nothing: a page that holds only empty
+// lines shows as a skipped page number, and a break after the last text adds no page.
 std::vector<TPlacedLine> LayoutPrintLines(const std::vector<std::string>& lines,
                                           const TTextMeasurer& measurer, int pageWidth,
                                           int pageHeight);
