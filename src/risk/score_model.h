@@ -15,7 +15,4 @@ struct TScoreInputs {
 // Throws FloatingPointError when absurd inputs push the arithmetic out of range.
 double ScoreRisk(const TScoreInputs& inputs);
 
-// Cholesterol unit factor, mmol/L per g/L, used in both directions.
-inline constexpr double kCholesterolMmolPerGram = 2.58;
-
 }  // namespace pulsaris

@@ -2,6 +2,7 @@
 
 #include "app/float_checks.h"
 #include "app/numeric_text.h"
+#include "risk/cholesterol_units.h"
 #include "risk/score_model.h"
 
 using namespace pulsaris;
@@ -25,7 +26,7 @@ class TestScoreModel : public QObject {
     QTest::newRow("low risk woman, every factor") << 0 << 1 << 65 << 180 << 8.0 << 1 << "14.9 %";
     QTest::newRow("low risk man smoker at 60") << 0 << 0 << 60 << 140 << 6.0 << 1 << "6.7 %";
     QTest::newRow("high risk man smoker at 60") << 1 << 0 << 60 << 160 << 7.0 << 1 << "21.0 %";
-    QTest::newRow("2.00 g/L converted") << 0 << 0 << 55 << 140 << 2.0 * kCholesterolMmolPerGram << 0
+    QTest::newRow("2.00 g/L converted") << 0 << 0 << 55 << 140 << static_cast<double>(GramsToMmol(2.0L)) << 0
                                         << "1.9 %";
     QTest::newRow("5.16 mmol/L") << 0 << 0 << 55 << 140 << 5.16 << 0 << "1.9 %";
     QTest::newRow("any non-zero region is high risk") << 7 << 0 << 65 << 180 << 8.0 << 1 << "49.1 %";

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+class QToolButton;
+
+namespace pulsaris {
+
+class Edit;
+
+// The up-down control joined to an edit: its position is a 16-bit whole number within
+// Min..Max that follows the edit's text while that text is a whole number in range.
+class UpDown : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit UpDown(QWidget* parent = nullptr);
+
+  // Fires after an arrow step only when the new position differs from the one the
+  // program last read or set.
+  std::function<void()> OnClick;
+
+  void Associate(Edit* edit);
+  void SetRange(int min, int max);
+  void SetMin(int min);  // leaves the text and the stored position as they are
+  void SetMax(int max);
+  int Min() const { return min_; }
+  int Max() const { return max_; }
+
+  // Reads the position from the edit's text first.
+  int Position();
+  void SetPosition(int position);
+  // The write as the window becomes visible: always raises the edit's change event.
+  void WriteOnShow();
+  // One arrow click or arrow key: +1 up, -1 down.
+  void Step(int delta);
+
+  // The regional thousands separator used in the text from 1000 up.
+  static QString ThousandsSeparator();
+  static void SetThousandsSeparator(const QString& separator);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  int TextPosition() const;  // the position the edit's text gives, or the stored one
+  QString PositionText(int position) const;
+  void Write(int position);
+
+  Edit* edit_ = nullptr;
+  QToolButton* up_;
+  QToolButton* down_;
+  std::int16_t min_ = 0;
+  std::int16_t max_ = 100;
+  std::int16_t position_ = 0;
+  std::int16_t lastKnown_ = 0;  // the position the program last read or set
+};
+
+}  // namespace pulsaris

@@ -1,0 +1,44 @@
+#include "app/dialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace pulsaris {
+
+namespace {
+
+class ModalDialogs final : public DialogService {
+ public:
+  void ShowError(const QString& message) override {
+    Show(QMessageBox::Critical, QApplication::applicationDisplayName(), message);
+  }
+  void ShowInformation(const QString& text) override {
+    Show(QMessageBox::Information, QStringLiteral("Information"), text);
+  }
+  bool ConfirmPrint(QPrinter& printer, QWidget* parent) override {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+  }
+
+ private:
+  static void Show(QMessageBox::Icon icon, const QString& caption, const QString& text) {
+    QMessageBox box(icon, caption, text, QMessageBox::NoButton, QApplication::activeWindow());
+    box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
+    box.exec();
+  }
+};
+
+DialogService* g_replacement = nullptr;
+
+}  // namespace
+
+DialogService& Dialogs() {
+  static ModalDialogs modal;
+  return g_replacement ? *g_replacement : modal;
+}
+
+void SetDialogs(DialogService* service) { g_replacement = service; }
+
+}  // namespace pulsaris

@@ -1,0 +1,19 @@
+#include "app/main_window.h"
+#include "risk/score_window.h"
+
+namespace pulsaris {
+
+ModuleWindow* CreateModuleWindow(TModule module) {
+  switch (module) {
+    case TModule::Score:
+      return new TFscore;
+    case TModule::Rcv1:
+    case TModule::Rcv2:
+    case TModule::Hfss:
+    case TModule::Walk:
+      break;
+  }
+  return nullptr;
+}
+
+}  // namespace pulsaris

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+
+namespace pulsaris {
+
+class UpDown;
+
+// The frame the five calculator windows share: an MDI child of fixed size whose menu joins
+// the main menu bar while it is active, with an About box and the opening sequence.
+class ModuleWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ModuleWindow(QWidget* parent = nullptr);
+
+  // The window's one top-level menu, shown after the main window's own while it is active.
+  QMenu* ModuleMenu() const { return menu_; }
+
+  // Builds the window's MDI child and runs the opening sequence: creation handler, the spin
+  // boxes' writes as the window becomes visible, show handler.
+  QMdiSubWindow* OpenIn(QMdiArea* area);
+
+  void Infos1Click();
+  void FormClose();
+
+ signals:
+  // Emitted as the window closes, so the main window clears its reference at once.
+  void Closed();
+
+ protected:
+  virtual void FormCreate() {}
+  virtual void FormShow() {}
+  // The spin boxes in the order in which they write as the window becomes visible.
+  virtual std::vector<UpDown*> SpinBoxesInShowOrder() { return {}; }
+  virtual QString AboutText() const = 0;
+
+  // The window's caption, fixed client size and icon, and its menu's title.
+  void SetFrame(const QString& caption, const QSize& clientSize, const QString& iconPath,
+                const QString& menuTitle);
+  QAction* AddMenuEntry(const QString& caption, const QString& hint,
+                        std::function<void()> handler);
+  void AddMenuSeparator();
+
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QMenu* menu_;
+};
+
+// About texts: the module's own lines, then the credits (after an empty line unless told).
+QString AboutWithCredits(const QStringList& lines, bool blankLineBeforeCredits = true);
+
+}  // namespace pulsaris

@@ -1,0 +1,29 @@
+#include "app/startup.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QLocale>
+
+#include "app/numeric_text.h"
+
+namespace pulsaris {
+
+void PrepareEnvironment() {
+  if (qEnvironmentVariableIsEmpty("QT_FONT_DPI")) qputenv("QT_FONT_DPI", "96");
+}
+
+void ApplyRegionalSettings() {
+  QApplication::setApplicationDisplayName(QStringLiteral("Pulsaris"));
+  QApplication::setApplicationName(QStringLiteral("Pulsaris"));
+  QApplication::setStyle(QStringLiteral("Fusion"));
+  // Liberation Sans has Arial's metrics; it stands in for both faces of the layouts.
+  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+  QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+  QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+  const QString decimal = QLocale::system().decimalPoint();
+  SetDecimalSeparator(decimal.size() == 1 && decimal.at(0).unicode() < 128
+                          ? static_cast<char>(decimal.at(0).unicode())
+                          : '.');
+}
+
+}  // namespace pulsaris

@@ -1,0 +1,11 @@
+#include "risk/cholesterol_units.h"
+
+#include "app/float_checks.h"
+
+namespace pulsaris {
+
+long double GramsToMmol(long double grams) { return CheckedResult(grams * kCholesterolMmolPerGram); }
+
+long double MmolToGrams(long double mmol) { return CheckedDivide(mmol, kCholesterolMmolPerGram); }
+
+}  // namespace pulsaris

@@ -1,0 +1,89 @@
+#include "risk/score_window.h"
+
+#include "app/numeric_text.h"
+#include "risk/cholesterol_units.h"
+#include "risk/score_model.h"
+#include "app/float_checks.h"
+#include "ui_score_window.h"
+
+namespace pulsaris {
+
+namespace {
+constexpr int kMmol = 0;
+constexpr int kGrams = 1;
+}  // namespace
+
+TFscore::TFscore(QWidget* parent) : ModuleWindow(parent), ui(std::make_unique<Ui::TFscore>()) {
+  ui->setupUi(this);
+  SetFrame(QStringLiteral("Score"), QSize(254, 301), QStringLiteral(":/sidebar/score.svg"),
+           QStringLiteral("&Score"));
+  AddMenuEntry(QStringLiteral("&Infos"), QString(), [this] { Infos1Click(); });
+
+  ui->UpDown1->Associate(ui->Edit1);
+  ui->UpDown1->SetRange(40, 65);
+  ui->UpDown1->SetPosition(40);
+  ui->UpDown2->Associate(ui->Edit2);
+  ui->UpDown2->SetRange(120, 180);
+  ui->UpDown2->SetPosition(120);
+  ui->syst->Tag = kMmol;
+
+  ui->sexe->OnClick = [this] { sexeClick(); };
+  ui->Edit1->OnChange = [this] { Edit1Change(); };
+  ui->Edit2->OnChange = [this] { Edit2Change(); };
+  ui->Edit3->OnChange = [this] { Edit3Change(); };
+  ui->fumeur->OnClick = [this] { fumeurClick(); };
+  ui->risque->OnClick = [this] { risqueClick(); };
+  ui->syst->OnClick = [this] { systChange(); };
+}
+
+TFscore::~TFscore() = default;
+
+void TFscore::FormCreate() { SetDecimalSeparator('.'); }
+
+std::vector<UpDown*> TFscore::SpinBoxesInShowOrder() { return {ui->UpDown1, ui->UpDown2}; }
+
+QString TFscore::AboutText() const {
+  return AboutWithCredits({QStringLiteral("Score 1.0"),
+                           QString::fromUtf8("Risque Cardio Vasculaire à 10 ans en Europe.")});
+}
+
+void TFscore::Recalculate() {
+  TScoreInputs inputs{};
+  inputs.region = ui->risque->ItemIndex();
+  inputs.sex = ui->sexe->ItemIndex();
+  inputs.age = ui->UpDown1->Position();
+  const auto cholesterol = TryParseNumber(ui->Edit3->Text());
+  if (!cholesterol) return;
+  inputs.cholesterol =
+      ToDouble(ui->syst->ItemIndex() == kGrams ? GramsToMmol(*cholesterol) : *cholesterol);
+  inputs.smoker = ui->fumeur->ItemIndex();
+  inputs.systolic = ui->UpDown2->Position();
+  ui->score->setText(QString::fromStdString(FormatNumber("0.0 %", ScoreRisk(inputs))));
+}
+
+void TFscore::risqueClick() {
+  ui->risque->setStatusTip(QString::fromUtf8(ui->risque->ItemIndex() == 0
+                                                 ? "Patient sans pathologie cardio vasculaire connue"
+                                                 : "Patient ayant une pathologie cardio vasculaire"));
+  Recalculate();
+}
+
+void TFscore::systChange() {
+  const auto parsed = TryParseNumber(ui->Edit3->Text());
+  if (!parsed) return;
+  long double number = ToDouble(*parsed);
+  const int selected = ui->syst->ItemIndex();
+  if (selected == kMmol && ui->syst->Tag == kGrams) {
+    ui->Edit3->setStatusTip(QStringLiteral("[4-8] mmol/L"));
+    number = ToDouble(GramsToMmol(number));
+    ui->syst->Tag = kMmol;
+  } else if (selected == kGrams && ui->syst->Tag == kMmol) {
+    ui->Edit3->setStatusTip(QStringLiteral("[1.55-3.10] g/L"));
+    number = ToDouble(MmolToGrams(number));
+    ui->syst->Tag = kGrams;
+  }
+  ui->Edit3->SetText(FormatNumber("0.00", number));
+  Recalculate();
+}
+
+}  // namespace pulsaris

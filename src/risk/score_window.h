@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "app/module_window.h"
+
+namespace Ui {
+class TFscore;
+}
+
+namespace pulsaris {
+
+// Ten-year risk of fatal cardiovascular disease in Europe.
+class TFscore : public ModuleWindow {
+  Q_OBJECT
+
+ public:
+  explicit TFscore(QWidget* parent = nullptr);
+  ~TFscore() override;
+
+  void Recalculate();
+
+  void sexeClick() { Recalculate(); }
+  void Edit1Change() { Recalculate(); }
+  void Edit2Change() { Recalculate(); }
+  void Edit3Change() { Recalculate(); }
+  void fumeurClick() { Recalculate(); }
+  void risqueClick();
+  void systChange();
+
+ protected:
+  void FormCreate() override;
+  std::vector<UpDown*> SpinBoxesInShowOrder() override;
+  QString AboutText() const override;
+
+ private:
+  std::unique_ptr<Ui::TFscore> ui;
+};
+
+}  // namespace pulsaris

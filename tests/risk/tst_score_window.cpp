@@ -1,0 +1,208 @@
+#include <QTest>
+
+#include "app/controls/choice_controls.h"
+#include "app/controls/edit.h"
+#include "app/controls/up_down.h"
+#include "app/numeric_text.h"
+#include "risk/score_window.h"
+#include "support/gui_test_support.h"
+
+using namespace pulsaris;
+using namespace pulsaris::testing;
+
+class TestScoreWindow : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TForm1> form;
+  std::unique_ptr<RecordingDialogs> dialogs;
+  TFscore* window = nullptr;
+
+  QString Result() const { return TextOf(window, "score"); }
+  Edit* EditNamed(const char* name) const { return Find<Edit>(window, name); }
+  void Pick(const char* list, int index) {
+    auto* combo = Find<DropDownList>(window, list);
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);  // what a pick in the open list raises
+  }
+
+ private slots:
+  void initTestCase() { PrepareGuiTest(); }
+  void init() {
+    dialogs = std::make_unique<RecordingDialogs>();
+    form = std::make_unique<TForm1>();
+    form->show();
+    window = OpenModule<TFscore>(*form, &TForm1::Score1Click);
+    QVERIFY(window);
+  }
+  void cleanup() {
+    form.reset();
+    dialogs.reset();
+  }
+
+  void opensWithTheRiskOfItsStartValues() {
+    QCOMPARE(Result(), QStringLiteral("0.2 %"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Score"));
+    QCOMPARE(window->size(), QSize(254, 301));
+    QCOMPARE(DecimalSeparatorText(), QStringLiteral("."));
+  }
+
+  void inputs_data() {
+    QTest::addColumn<int>("region");
+    QTest::addColumn<int>("sex");
+    QTest::addColumn<QString>("age");
+    QTest::addColumn<QString>("systolic");
+    QTest::addColumn<QString>("cholesterol");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("smoker");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("high risk man") << 1 << 0 << "65" << "180" << "8" << 0 << 1 << "49.1 %";
+    QTest::newRow("low risk woman") << 0 << 1 << "65" << "180" << "8" << 0 << 1 << "14.9 %";
+    QTest::newRow("low risk smoker at 60") << 0 << 0 << "60" << "140" << "6" << 0 << 1 << "6.7 %";
+    QTest::newRow("high risk smoker at 60") << 1 << 0 << "60" << "160" << "7" << 0 << 1 << "21.0 %";
+    QTest::newRow("grams per litre") << 0 << 0 << "55" << "140" << "2.00" << 1 << 0 << "1.9 %";
+    QTest::newRow("same in mmol/L") << 0 << 0 << "55" << "140" << "5.16" << 0 << 0 << "1.9 %";
+    QTest::newRow("age beyond the spinner keeps 40") << 0 << 0 << "70" << "120" << "5" << 0 << 0
+                                                     << "0.2 %";
+  }
+  void inputs() {
+    QFETCH(int, region);
+    QFETCH(int, sex);
+    QFETCH(QString, age);
+    QFETCH(QString, systolic);
+    QFETCH(QString, cholesterol);
+    QFETCH(int, unit);
+    QFETCH(int, smoker);
+    QFETCH(QString, expected);
+    Pick("risque", region);
+    Pick("sexe", sex);
+    TypeInto(EditNamed("Edit1"), age);
+    TypeInto(EditNamed("Edit2"), systolic);
+    // Selecting the unit first would convert the text; the list is set without an event.
+    Find<DropDownList>(window, "syst")->setCurrentIndex(unit);
+    TypeInto(EditNamed("Edit3"), cholesterol);
+    Pick("fumeur", smoker);
+    QCOMPARE(Result(), expected);
+    QVERIFY(dialogs->errors.isEmpty());
+  }
+
+  void spinnerArrowsRecalculate() {
+    auto* pressure = Find<UpDown>(window, "UpDown2");
+    for (int i = 0; i < 60; ++i) pressure->Step(1);
+    QCOMPARE(EditNamed("Edit2")->text(), QStringLiteral("180"));
+    QTest::keyClick(EditNamed("Edit2"), Qt::Key_Up);  // no wrap past the maximum
+    QCOMPARE(EditNamed("Edit2")->text(), QStringLiteral("180"));
+    QCOMPARE(Result(), QStringLiteral("0.6 %"));
+  }
+
+  void unitSwitchRoundTrip() {
+    auto* unit = Find<DropDownList>(window, "syst");
+    Pick("syst", 1);
+    QCOMPARE(EditNamed("Edit3")->text(), QStringLiteral("1.94"));
+    QCOMPARE(EditNamed("Edit3")->statusTip(), QStringLiteral("[1.55-3.10] g/L"));
+    QCOMPARE(unit->Tag, 1);
+    Pick("syst", 0);
+    QCOMPARE(EditNamed("Edit3")->text(), QStringLiteral("5.01"));
+    QCOMPARE(EditNamed("Edit3")->statusTip(), QStringLiteral("[4-8] mmol/L"));
+    QCOMPARE(unit->Tag, 0);
+  }
+
+  void pickingTheRecordedUnitReformats() {
+    Pick("syst", 0);
+    QCOMPARE(EditNamed("Edit3")->text(), QStringLiteral("5.00"));
+    QCOMPARE(Find<DropDownList>(window, "syst")->Tag, 0);
+  }
+
+  void switchWithoutANumberChangesNothing() {
+    TypeInto(EditNamed("Edit3"), QStringLiteral("abc"));
+    Pick("syst", 1);
+    QCOMPARE(EditNamed("Edit3")->text(), QStringLiteral("abc"));
+    QCOMPARE(EditNamed("Edit3")->statusTip(), QStringLiteral("[4-8] mmol/L"));
+    QCOMPARE(Find<DropDownList>(window, "syst")->Tag, 0);
+    // The text is now read in the selected unit; the next switch converts only if needed.
+    TypeInto(EditNamed("Edit3"), QStringLiteral("2"));
+    QCOMPARE(Result(), QStringLiteral("0.2 %"));  // 2 g/L
+    Pick("syst", 1);
+    QCOMPARE(EditNamed("Edit3")->text(), QStringLiteral("0.78"));
+  }
+
+  void textThatIsNotANumberKeepsTheResult_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("paste");
+    QTest::newRow("emptied") << "" << false;
+    QTest::newRow("comma") << "5,5" << false;
+    QTest::newRow("letters pasted") << "cinq" << true;
+    QTest::newRow("blank pasted") << "   " << true;
+  }
+  void textThatIsNotANumberKeepsTheResult() {
+    QFETCH(QString, text);
+    QFETCH(bool, paste);
+    Pick("fumeur", 1);
+    const QString before = Result();
+    if (paste) {
+      PasteInto(EditNamed("Edit3"), text);
+    } else {
+      TypeInto(EditNamed("Edit3"), text);
+    }
+    QCOMPARE(EditNamed("Edit3")->text(), text);
+    QCOMPARE(Result(), before);
+    QVERIFY(dialogs->errors.isEmpty());
+    TypeInto(EditNamed("Edit3"), QStringLiteral("8"));
+    QCOMPARE(Result(), QStringLiteral("0.7 %"));
+  }
+
+  void absurdCholesterolShowsTheErrorBoxAndKeepsWorking_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("survivals vanish") << "300" << "Opération en virgule flottante incorrecte.";
+    QTest::newRow("beyond a double") << "1e400" << "Débordement en virgule flottante.";
+  }
+  void absurdCholesterolShowsTheErrorBoxAndKeepsWorking() {
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    PasteInto(EditNamed("Edit3"), text);
+    QCOMPARE(dialogs->errors, QStringList{message});
+    QCOMPARE(Result(), QStringLiteral("0.2 %"));
+    TypeInto(EditNamed("Edit3"), QStringLiteral("8"));
+    QCOMPARE(Result(), QStringLiteral("0.4 %"));
+  }
+
+  void populationHint() {
+    auto* population = Find<DropDownList>(window, "risque");
+    Pick("risque", 1);
+    QCOMPARE(population->statusTip(), QStringLiteral("Patient ayant une pathologie cardio vasculaire"));
+    QCOMPARE(Result(), QStringLiteral("0.4 %"));
+    Pick("risque", 0);
+    QCOMPARE(population->statusTip(),
+             QStringLiteral("Patient sans pathologie cardio vasculaire connue"));
+  }
+
+  void aboutBox() {
+    window->Infos1Click();
+    QCOMPARE(dialogs->informations.size(), 1);
+    QVERIFY(dialogs->informations[0].startsWith(
+        QStringLiteral("Score 1.0\r\nRisque Cardio Vasculaire à 10 ans en Europe.\r\n\r\n")));
+    QCOMPARE(Result(), QStringLiteral("0.2 %"));
+  }
+
+  void tabOrder() {
+    QStringList order;
+    QWidget* control = Find<QWidget>(window, "sexe");
+    for (int i = 0; i < 8; ++i) {
+      order << control->objectName();
+      control = control->nextInFocusChain();
+      while (control->focusPolicy() == Qt::NoFocus || !control->isVisible())
+        control = control->nextInFocusChain();
+    }
+    QCOMPARE(order, (QStringList{"sexe", "Edit1", "Edit2", "Edit3", "syst", "fumeur", "risque",
+                                 "score"}));
+  }
+
+ private:
+  static QString DecimalSeparatorText();
+};
+
+QString TestScoreWindow::DecimalSeparatorText() { return QString(QChar(DecimalSeparator())); }
+
+QTEST_MAIN(TestScoreWindow)
+#include "tst_score_window.moc"

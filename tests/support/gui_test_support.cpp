@@ -1,0 +1,38 @@
+#include "gui_test_support.h"
+
+#include <QClipboard>
+
+#include "app/controls/up_down.h"
+#include "app/numeric_text.h"
+#include "app/startup.h"
+
+namespace pulsaris::testing {
+
+bool RecordingDialogs::ConfirmPrint(QPrinter& printer, QWidget*) { return onPrint(printer); }
+
+void PrepareGuiTest() {
+  ApplyRegionalSettings();
+  SetDecimalSeparator('.');
+  UpDown::SetThousandsSeparator(QStringLiteral(","));
+}
+
+void TypeInto(QLineEdit* edit, const QString& text) {
+  edit->setFocus();
+  edit->selectAll();
+  if (text.isEmpty()) {
+    QTest::keyClick(edit, Qt::Key_Delete);
+  } else {
+    QTest::keyClicks(edit, text);
+  }
+}
+
+void PasteInto(QLineEdit* edit, const QString& text) {
+  QApplication::clipboard()->setText(text);
+  edit->setFocus();
+  edit->selectAll();
+  edit->paste();
+}
+
+QString TextOf(QWidget* window, const char* name) { return Find<QLineEdit>(window, name)->text(); }
+
+}  // namespace pulsaris::testing

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStringList>
+#include <functional>
+#include <QTest>
+
+#include "app/dialogs.h"
+#include "app/main_window.h"
+#include "app/module_window.h"
+
+namespace pulsaris::testing {
+
+// Answers every box at once and remembers what it was asked to show.
+class RecordingDialogs final : public DialogService {
+ public:
+  RecordingDialogs() { SetDialogs(this); }
+  ~RecordingDialogs() override { SetDialogs(nullptr); }
+
+  void ShowError(const QString& message) override { errors << message; }
+  void ShowInformation(const QString& text) override { informations << text; }
+  bool ConfirmPrint(QPrinter& printer, QWidget* parent) override;
+
+  // What ConfirmPrint does with the printer before answering (tests set a PDF file).
+  std::function<bool(QPrinter&)> onPrint = [](QPrinter&) { return false; };
+  QStringList errors;
+  QStringList informations;
+};
+
+// Application set-up shared by the GUI tests: fonts, style, "." as the regional separator.
+void PrepareGuiTest();
+
+// Opens a module through the main window's launch handler and returns its window.
+template <class Window>
+Window* OpenModule(TForm1& form, void (TForm1::*launch)()) {
+  (form.*launch)();
+  QMdiSubWindow* child = form.ClientArea()->activeSubWindow();
+  return child ? qobject_cast<Window*>(child->widget()) : nullptr;
+}
+
+template <class Control>
+Control* Find(QWidget* window, const char* name) {
+  auto* control = window->findChild<Control*>(QString::fromLatin1(name));
+  if (!control) qFatal("no control named %s", name);
+  return control;
+}
+
+// The user replaces the whole text of an edit by typing.
+void TypeInto(QLineEdit* edit, const QString& text);
+// The user pastes text over the whole content of an edit.
+void PasteInto(QLineEdit* edit, const QString& text);
+
+QString TextOf(QWidget* window, const char* name);
+
+}  // namespace pulsaris::testing
