@@ -19,12 +19,8 @@ TFscore::TFscore(QWidget* parent) : ModuleWindow(parent), ui(std::make_unique<Ui
            QStringLiteral("&Score"));
   AddMenuEntry(QStringLiteral("&Infos"), QString(), [this] { Infos1Click(); });
 
-  ui->UpDown1->Associate(ui->Edit1);
-  ui->UpDown1->SetRange(40, 65);
-  ui->UpDown1->SetPosition(40);
-  ui->UpDown2->Associate(ui->Edit2);
-  ui->UpDown2->SetRange(120, 180);
-  ui->UpDown2->SetPosition(120);
+  ui->UpDown1->Initialize(ui->Edit1, 40, 65, 40);
+  ui->UpDown2->Initialize(ui->Edit2, 120, 180, 120);
   ui->syst->Tag = kMmol;
 
   ui->sexe->OnClick = [this] { sexeClick(); };

@@ -42,6 +42,13 @@ void UpDown::SetThousandsSeparator(const QString& separator) {
   StoredThousandsSeparator() = separator;
 }
 
+void UpDown::Initialize(Edit* edit, int min, int max, int position) {
+  Associate(edit);
+  SetRange(min, max);
+  position_ = Clamp(position, min_, max_);
+  lastKnown_ = position_;
+}
+
 void UpDown::Associate(Edit* edit) {
   if (edit_) edit_->removeEventFilter(this);
   edit_ = edit;

@@ -22,6 +22,8 @@ class UpDown : public QWidget {
   // program last read or set.
   std::function<void()> OnClick;
 
+  // The layout's settings: joined edit, range and position; writes nothing, raises nothing.
+  void Initialize(Edit* edit, int min, int max, int position);
   void Associate(Edit* edit);
   void SetRange(int min, int max);
   void SetMin(int min);  // leaves the text and the stored position as they are
