@@ -36,7 +36,8 @@ class TRcv1Worksheet {
   // Sex index 0 is a man, any other a woman; horizon index 0 is 5 years, any other 10 years.
   // No result, and nothing written, while the cholesterol, HDL, treatment or smoker cell is
   // empty. Both sexes and both horizons are recomputed every time. An evaluation that throws
-  // (an empty age or pressure cell, an out-of-range index) writes nothing either.
+  // (an empty age or pressure cell, an overflow from an absurd treatment or smoker index)
+  // writes nothing either.
   std::optional<std::string> EvaluateWorksheet(int sexIndex, int horizonIndex);
 
   // Throws std::out_of_range outside the 9 x 14 table.
