@@ -1,0 +1,236 @@
+#include <QSignalSpy>
+#include <QTest>
+
+#include "app/controls/choice_controls.h"
+#include "app/controls/dispatch.h"
+#include "app/controls/edit.h"
+#include "app/controls/up_down.h"
+#include "app/float_checks.h"
+#include "support/gui_test_support.h"
+
+using namespace pulsaris;
+using namespace pulsaris::testing;
+
+// An edit joined to a spin box with range 40 to 80 at 50, counting their events.
+struct SpinBox {
+  QWidget window;
+  Edit* edit = new Edit(&window);
+  UpDown* upDown = new UpDown(&window);
+  QStringList events;  // "change:<text>" and "click:<position>"
+  bool readInChange = false;
+
+  SpinBox() {
+    edit->setText(QStringLiteral("50"));
+    upDown->Initialize(edit, 40, 80, 50);
+    edit->OnChange = [this] {
+      events << QStringLiteral("change:") + edit->text();
+      if (readInChange) upDown->Position();
+    };
+    upDown->OnClick = [this] { events << QStringLiteral("click:%1").arg(upDown->Position()); };
+  }
+};
+
+class TestControls : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { PrepareGuiTest(); }
+
+  void editChangeEvents() {
+    Edit edit;
+    int changes = 0;
+    edit.OnChange = [&] { ++changes; };
+    edit.SetText(QStringLiteral("5"));
+    QCOMPARE(changes, 1);
+    edit.SetText(QStringLiteral("5"));  // the same text raises nothing
+    QCOMPARE(changes, 1);
+    edit.WriteNotifying(QStringLiteral("5"));
+    QCOMPARE(changes, 2);
+    QTest::keyClicks(&edit, QStringLiteral("1"));
+    QCOMPARE(changes, 3);
+    PasteInto(&edit, QStringLiteral("x"));
+    QCOMPARE(changes, 4);
+  }
+
+  void digitsOnlyRefusesTypedKeysButNotPaste() {
+    Edit edit;
+    edit.SetDigitsOnly(true);
+    QTest::keyClicks(&edit, QStringLiteral("1a2 -.3"));
+    QCOMPARE(edit.text(), QStringLiteral("123"));
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    QCOMPARE(edit.text(), QStringLiteral("12"));
+    PasteInto(&edit, QStringLiteral("4x 5"));
+    QCOMPARE(edit.text(), QStringLiteral("4x 5"));
+  }
+
+  void readingThePosition_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("position");
+    QTest::newRow("in range") << "65" << 65;
+    QTest::newRow("above the range") << "85" << 50;
+    QTest::newRow("letters") << "abc" << 50;
+    QTest::newRow("decimals") << "60.5" << 50;
+    QTest::newRow("empty counts as 0, out of range") << "" << 50;
+    QTest::newRow("grouped") << "7,0" << 70;
+    QTest::newRow("lower bound") << "40" << 40;
+    QTest::newRow("beyond 16 bits") << "65586" << 50;
+  }
+  void readingThePosition() {
+    QFETCH(QString, text);
+    QFETCH(int, position);
+    SpinBox spin;
+    TypeInto(spin.edit, text);
+    QCOMPARE(spin.upDown->Position(), position);
+  }
+
+  void emptyTextReadsZeroWhenInRange() {
+    SpinBox spin;
+    spin.upDown->SetMin(0);
+    TypeInto(spin.edit, QString());
+    QCOMPARE(spin.upDown->Position(), 0);
+  }
+
+  void raisingMinLeavesTextAndReadsTheBound() {
+    SpinBox spin;
+    TypeInto(spin.edit, QStringLiteral("42"));
+    QCOMPARE(spin.upDown->Position(), 42);
+    spin.upDown->SetMin(45);
+    QCOMPARE(spin.edit->text(), QStringLiteral("42"));
+    QCOMPARE(spin.upDown->Position(), 45);
+    QCOMPARE(spin.edit->text(), QStringLiteral("42"));
+  }
+
+  void arrowsStepWithinTheRange_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("up") << "50" << int(Qt::Key_Up) << "51";
+    QTest::newRow("down") << "50" << int(Qt::Key_Down) << "49";
+    QTest::newRow("no wrap at the top") << "80" << int(Qt::Key_Up) << "80";
+    QTest::newRow("no wrap at the bottom") << "40" << int(Qt::Key_Down) << "40";
+    QTest::newRow("from the typed text") << "60" << int(Qt::Key_Up) << "61";
+    QTest::newRow("invalid text steps the last position") << "abc" << int(Qt::Key_Up) << "51";
+  }
+  void arrowsStepWithinTheRange() {
+    QFETCH(QString, text);
+    QFETCH(int, key);
+    QFETCH(QString, after);
+    SpinBox spin;
+    TypeInto(spin.edit, text);
+    QTest::keyClick(spin.edit, Qt::Key(key));
+    QCOMPARE(spin.edit->text(), after);
+  }
+
+  void clickEventOnlyWhenThePositionIsNew() {
+    SpinBox spin;
+    spin.upDown->Step(1);
+    QCOMPARE(spin.events, (QStringList{"change:51", "click:51"}));
+    spin.events.clear();
+    spin.readInChange = true;  // the change handler reads the position, as Recalculate does
+    spin.upDown->Step(1);
+    QCOMPARE(spin.events, QStringList{"change:52"});
+  }
+
+  void groupsThousands() {
+    QWidget window;
+    auto* edit = new Edit(&window);
+    auto* upDown = new UpDown(&window);
+    edit->setText(QStringLiteral("999"));
+    upDown->Initialize(edit, 0, 2000, 999);
+    upDown->Step(1);
+    QCOMPARE(edit->text(), QStringLiteral("1,000"));
+    QCOMPARE(upDown->Position(), 1000);
+    UpDown::SetThousandsSeparator(QStringLiteral("\u202f"));
+    upDown->Step(1);
+    QCOMPARE(edit->text(), QStringLiteral("1\u202f001"));
+    QCOMPARE(upDown->Position(), 1001);
+    UpDown::SetThousandsSeparator(QStringLiteral(","));
+  }
+
+  void settingThePosition_data() {
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("events");
+    QTest::newRow("last read or set: nothing") << 50 << "typed" << QStringList{};
+    QTest::newRow("new value") << 60 << "60" << QStringList{"change:60"};
+    QTest::newRow("limited to the range") << 90 << "80" << QStringList{"change:80"};
+  }
+  void settingThePosition() {
+    QFETCH(int, value);
+    QFETCH(QString, text);
+    QFETCH(QStringList, events);
+    SpinBox spin;
+    spin.edit->setText(QStringLiteral("typed"));
+    spin.upDown->SetPosition(value);
+    QCOMPARE(spin.edit->text(), text);
+    QCOMPARE(spin.events, events);
+  }
+
+  void writeOnShowAlwaysRaisesTheChange() {
+    SpinBox spin;
+    spin.upDown->WriteOnShow();
+    QCOMPARE(spin.events, QStringList{"change:50"});
+  }
+
+  void listsAndButtons() {
+    DropDownList list;
+    list.addItems({"a", "b"});
+    int clicks = 0;
+    list.OnClick = [&] { ++clicks; };
+    list.SetItemIndex(1);
+    QCOMPARE(clicks, 0);
+    emit list.activated(1);  // a pick of the item already selected still counts
+    QCOMPARE(clicks, 1);
+
+    QWidget group;
+    auto* first = new RadioButton(&group);
+    auto* second = new RadioButton(&group);
+    second->move(0, 30);
+    group.show();
+    first->setChecked(true);
+    QStringList radio;
+    first->OnClick = [&] { radio << "first"; };
+    second->OnClick = [&] { radio << "second"; };
+    second->SetChecked(true);
+    QTest::mouseClick(second, Qt::LeftButton);  // already checked: no event
+    QTest::mouseClick(first, Qt::LeftButton);
+    QCOMPARE(radio, (QStringList{"second", "first"}));
+
+    CheckBox box;
+    box.show();
+    int boxClicks = 0;
+    box.OnClick = [&] { ++boxClicks; };
+    box.SetChecked(true);
+    box.SetChecked(true);
+    QTest::mouseClick(&box, Qt::LeftButton);
+    QCOMPARE(boxClicks, 2);
+    QVERIFY(!box.Checked());
+  }
+
+  void anErrorStopsEveryNestedHandler() {
+    RecordingDialogs dialogs;
+    Edit outer;
+    Edit inner;
+    QStringList trace;
+    inner.OnChange = [&] {
+      trace << "inner";
+      RaiseDivisionByZero();
+    };
+    outer.OnChange = [&] {
+      trace << "outer before";
+      inner.SetText(QStringLiteral("x"));  // nested, as a change made by code
+      trace << "outer after";
+    };
+    QTest::keyClicks(&outer, QStringLiteral("1"));
+    QCOMPARE(trace, (QStringList{"outer before", "inner"}));
+    QCOMPARE(dialogs.errors, QStringList{QString::fromUtf8("Division par zéro en virgule flottante.")});
+    QCOMPARE(inner.text(), QStringLiteral("x"));  // what changed before the error stays changed
+    trace.clear();
+    inner.OnChange = [&] { trace << "inner"; };
+    QTest::keyClicks(&outer, QStringLiteral("2"));  // the program carries on
+    QCOMPARE(trace, (QStringList{"outer before", "outer after"}));
+  }
+};
+
+QTEST_MAIN(TestControls)
+#include "tst_controls.moc"
