@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "heart_failure/hfss_window.h"
 #include "risk/score_window.h"
 
 namespace pulsaris {
@@ -7,9 +8,10 @@ ModuleWindow* CreateModuleWindow(TModule module) {
   switch (module) {
     case TModule::Score:
       return new TFscore;
+    case TModule::Hfss:
+      return new TFhfss;
     case TModule::Rcv1:
     case TModule::Rcv2:
-    case TModule::Hfss:
     case TModule::Walk:
       break;
   }

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+
+#include "app/module_window.h"
+
+class QLabel;
+
+namespace Ui {
+class TFhfss;
+}
+
+namespace pulsaris {
+
+class Edit;
+
+// Heart failure survival score: mean arterial pressure, both scores and the one-year class.
+class TFhfss : public ModuleWindow {
+  Q_OBJECT
+
+ public:
+  explicit TFhfss(QWidget* parent = nullptr);
+  ~TFhfss() override;
+
+  void Recalculate();
+
+  void ComboBox1Click();
+  void ComboBox2Click() { Recalculate(); }
+  void ComboBox3Click() { Recalculate(); }
+  void ComboBox4Click();
+  void Edit1Change() { Recalculate(); }
+  void Edit2Change() { Recalculate(); }
+  void pasChange() { Recalculate(); }
+  void padChange() { Recalculate(); }
+  void Edit5Change() { Recalculate(); }
+  void Edit6Change() { Recalculate(); }
+  void Edit7Change() { Recalculate(); }
+  void RAZ1Click();
+  void infos1Click() { Infos1Click(); }
+
+ protected:
+  void FormCreate() override;
+  void FormShow() override { Recalculate(); }
+  std::vector<UpDown*> SpinBoxesInShowOrder() override;
+  QString AboutText() const override;
+
+ private:
+  void MarkMissing(QLabel* label);
+  void ShowWarning(bool shown);
+  void ShowWedgePressure(bool shown);
+
+  std::unique_ptr<Ui::TFhfss> ui;
+  // Only meaningful while Recalculate runs.
+  bool InputsComplete = false;
+};
+
+}  // namespace pulsaris
