@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "heart_failure/hfss_window.h"
+#include "risk/rcva1_window.h"
 #include "risk/score_window.h"
 
 namespace pulsaris {
@@ -11,6 +12,7 @@ ModuleWindow* CreateModuleWindow(TModule module) {
     case TModule::Hfss:
       return new TFhfss;
     case TModule::Rcv1:
+      return new Tfrcva1;
     case TModule::Rcv2:
     case TModule::Walk:
       break;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+
+#include "app/module_window.h"
+#include "risk/rcv1_worksheet.h"
+
+namespace Ui {
+class Tfrcva1;
+}
+
+namespace pulsaris {
+
+// Five- or ten-year coronary risk (Framingham prediction functions). Every input goes into the
+// worksheet as soon as its control changes; the window itself computes nothing.
+//
+// The edits keep their hints in the dynamic property "hint": stored with the layout but never
+// shown in the status bar, which only shows statusTip texts (Label10's).
+class Tfrcva1 : public ModuleWindow {
+  Q_OBJECT
+
+ public:
+  explicit Tfrcva1(QWidget* parent = nullptr);
+  ~Tfrcva1() override;
+
+  void Recalculate();
+
+  void Edit1Change();
+  void Edit2Change();
+  void Edit3Change();
+  void Edit4Change();
+  void ComboBox2Change();
+  void ComboBox3Change();
+  void sexeChange() { Recalculate(); }
+  void dureeChange() { Recalculate(); }
+
+  // The layout's hidden grid Grid1.
+  const TRcv1Worksheet& Worksheet() const { return grid_; }
+
+ protected:
+  void FormCreate() override;
+  void FormShow() override;
+  std::vector<UpDown*> SpinBoxesInShowOrder() override;
+  QString AboutText() const override;
+
+ private:
+  std::unique_ptr<Ui::Tfrcva1> ui;
+  TRcv1Worksheet grid_;
+};
+
+}  // namespace pulsaris
