@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "heart_failure/hfss_window.h"
+#include "risk/chd_window.h"
 #include "risk/rcva1_window.h"
 #include "risk/score_window.h"
 
@@ -14,6 +15,7 @@ ModuleWindow* CreateModuleWindow(TModule module) {
     case TModule::Rcv1:
       return new Tfrcva1;
     case TModule::Rcv2:
+      return new Tfchd;
     case TModule::Walk:
       break;
   }

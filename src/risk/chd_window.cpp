@@ -1,0 +1,148 @@
+#include "risk/chd_window.h"
+
+#include "app/float_checks.h"
+#include "app/numeric_text.h"
+#include "risk/cholesterol_units.h"
+#include "ui_chd_window.h"
+
+namespace pulsaris {
+
+namespace {
+
+// Items of ComboBox2, and the values of its Tag: the unit the cholesterol texts are written in.
+constexpr int kMmol = 0;
+constexpr int kGrams = 1;
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+Tfchd::Tfchd(QWidget* parent) : ModuleWindow(parent), ui(std::make_unique<Ui::Tfchd>()) {
+  ui->setupUi(this);
+  SetFrame(QStringLiteral("RCV II"), QSize(314, 371), QStringLiteral(":/sidebar/rcv2.svg"),
+           QStringLiteral("&RCV II"));
+  AddMenuEntry(QStringLiteral("&Infos"), QString(), [this] { Infos1Click(); });
+
+  ui->UpDown1->Initialize(ui->Edit1, 30, 74, 50);
+  ui->UpDown2->Initialize(ui->Edit2, 80, 250, 150);
+  ui->UpDown3->Initialize(ui->Edit3, 30, 160, 90);
+  ui->UpDown4->Initialize(ui->Edit6, 2, 10, 10);
+  ui->ComboBox2->Tag = kGrams;
+
+  ui->ComboBox1->OnClick = [this] { ComboBox1Click(); };
+  ui->Edit1->OnChange = [this] { Edit1Change(); };
+  ui->UpDown1->OnClick = [this] { UpDown1Click(); };
+  ui->Edit2->OnChange = [this] { Edit2Change(); };
+  ui->UpDown2->OnClick = [this] { UpDown2Click(); };
+  ui->Edit3->OnChange = [this] { Edit3Change(); };
+  ui->UpDown3->OnClick = [this] { UpDown3Click(); };
+  ui->Edit4->OnChange = [this] { Edit4Change(); };
+  ui->Edit5->OnChange = [this] { Edit5Change(); };
+  ui->ComboBox2->OnClick = [this] { ComboBox2Click(); };
+  ui->CheckBox1->OnClick = [this] { CheckBox1Click(); };
+  ui->CheckBox2->OnClick = [this] { CheckBox2Click(); };
+  ui->CheckBox3->OnClick = [this] { CheckBox3Click(); };
+  ui->Edit6->OnChange = [this] { Edit6Change(); };
+  ui->UpDown4->OnClick = [this] { UpDown4Click(); };
+}
+
+Tfchd::~Tfchd() = default;
+
+void Tfchd::FormCreate() { SetDecimalSeparator('.'); }
+
+std::vector<UpDown*> Tfchd::SpinBoxesInShowOrder() {
+  return {ui->UpDown1, ui->UpDown2, ui->UpDown3, ui->UpDown4};
+}
+
+QString Tfchd::AboutText() const {
+  return AboutWithCredits(
+      {QStringLiteral("RCV 1.3"), QStringLiteral("Risque Cardio Vasculaire"),
+       QString::fromUtf8("Calculs basés sur les équations de Framingham"),
+       QStringLiteral("Cardiovascular disease risk profiles. Anderson KM, Odell PM, Wilson PW, "
+                      "Kannel WB. Am Heart J. 1990:121:293-8")});
+}
+
+void Tfchd::Recalculate() {
+  profile_.sex = ui->ComboBox1->ItemIndex();
+  profile_.age = ui->UpDown1->Position();
+  profile_.systolic = ui->UpDown2->Position();
+  profile_.diastolic = ui->UpDown3->Position();
+  const bool grams = ui->ComboBox2->ItemIndex() == kGrams;
+  // A text that is not a number leaves the value last read from it.
+  if (const auto total = TryParseNumber(ui->Edit4->Text())) {
+    profile_.total = ToDouble(grams ? GramsToMmol(*total) : *total);
+  }
+  if (const auto hdl = TryParseNumber(ui->Edit5->Text())) {
+    profile_.hdl = ToDouble(grams ? GramsToMmol(*hdl) : *hdl);
+  }
+  profile_.smoker = ui->CheckBox1->Checked() ? 1 : 0;
+  profile_.diabetes = ui->CheckBox2->Checked() ? 1 : 0;
+  profile_.lvh = ui->CheckBox3->Checked() ? 1 : 0;
+  profile_.horizon = ui->UpDown4->Position();
+  if (!ProfilePlausible(profile_)) {
+    ui->Edit7->setText(Text(kChdImplausibleText));
+    return;
+  }
+  UpdateAbsoluteRisk();
+  UpdateIdealRisk();
+}
+
+void Tfchd::UpdateAbsoluteRisk() {
+  const TChdAbsoluteRisk absolute = EvaluateAbsoluteRisk(profile_);
+  absoluteRisk_ = absolute.risk;
+  ui->Edit7->setText(Text(absolute.riskText));
+  ui->ProgressBar1->setValue(absolute.progress);
+}
+
+void Tfchd::UpdateIdealRisk() {
+  TChdProfile person = profile_;
+  person.sex = ui->ComboBox1->ItemIndex();
+  person.age = ui->UpDown1->Position();
+  person.horizon = ui->UpDown4->Position();
+  const TChdIdealRisk ideal = EvaluateIdealRisk(person, absoluteRisk_);
+  ui->Edit8->setText(Text(ideal.idealText));
+  ui->Edit9->setText(Text(ideal.relativeText));
+  ui->Edit10->setText(Text(ideal.excessText));
+}
+
+void Tfchd::Edit4Change() { RecalculateIfCholesterolGiven(*ui->Edit4); }
+
+void Tfchd::Edit5Change() { RecalculateIfCholesterolGiven(*ui->Edit5); }
+
+// An empty text, or a 0 on the way to a decimal, must not flash "Erreur" while typing.
+void Tfchd::RecalculateIfCholesterolGiven(const Edit& edit) {
+  const auto value = TryParseNumber(edit.Text());
+  if (value && *value != 0) Recalculate();
+}
+
+void Tfchd::ComboBox2Click() {
+  const int selected = ui->ComboBox2->ItemIndex();
+  if (selected == kGrams) {
+    ui->Edit4->setStatusTip(QStringLiteral("[0.78 - 4.68] g/L"));
+    ui->Edit5->setStatusTip(QStringLiteral("[0.12 - 1.95] g/L"));
+  } else {
+    ui->Edit4->setStatusTip(QStringLiteral("[2 - 12] mmol/L"));
+    ui->Edit5->setStatusTip(QStringLiteral("[0.3 - 5] mmol/L"));
+  }
+  // Each converted text recalculates at once, before the other text and the Tag follow.
+  if (ui->ComboBox2->Tag == kGrams && selected == kMmol) {
+    ConvertCholesterolText(*ui->Edit4, true);
+    ConvertCholesterolText(*ui->Edit5, true);
+    ui->ComboBox2->Tag = kMmol;
+  } else if (ui->ComboBox2->Tag == kMmol && selected == kGrams) {
+    ConvertCholesterolText(*ui->Edit4, false);
+    ConvertCholesterolText(*ui->Edit5, false);
+    ui->ComboBox2->Tag = kGrams;
+  }
+  Recalculate();
+}
+
+void Tfchd::ConvertCholesterolText(Edit& edit, bool toMmol) {
+  const auto value = TryParseNumber(edit.Text());
+  if (!value) return;
+  edit.SetText(FormatNumber("0.00", toMmol ? GramsToMmol(*value) : MmolToGrams(*value)));
+}
+
+}  // namespace pulsaris

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+
+#include "app/module_window.h"
+#include "risk/chd_model.h"
+
+namespace Ui {
+class Tfchd;
+}
+
+namespace pulsaris {
+
+class Edit;
+
+// Coronary risk over 2 to 10 years from the Framingham equations, against the ideal risk of
+// the same sex and age.
+class Tfchd : public ModuleWindow {
+  Q_OBJECT
+
+ public:
+  explicit Tfchd(QWidget* parent = nullptr);
+  ~Tfchd() override;
+
+  // Reads every input, checks plausibility, then runs the two steps below in this order.
+  void Recalculate();
+  void UpdateAbsoluteRisk();
+  void UpdateIdealRisk();
+
+  void ComboBox1Click() { Recalculate(); }
+  void Edit1Change() { Recalculate(); }
+  void UpDown1Click() { Recalculate(); }
+  void Edit2Change() { Recalculate(); }
+  void UpDown2Click() { Recalculate(); }
+  void Edit3Change() { Recalculate(); }
+  void UpDown3Click() { Recalculate(); }
+  void Edit4Change();
+  void Edit5Change();
+  void ComboBox2Click();
+  void CheckBox1Click() { Recalculate(); }
+  void CheckBox2Click() { Recalculate(); }
+  void CheckBox3Click() { Recalculate(); }
+  void Edit6Change() { Recalculate(); }
+  void UpDown4Click() { Recalculate(); }
+
+ protected:
+  void FormCreate() override;
+  std::vector<UpDown*> SpinBoxesInShowOrder() override;
+  QString AboutText() const override;
+
+ private:
+  void RecalculateIfCholesterolGiven(const Edit& edit);
+  void ConvertCholesterolText(Edit& edit, bool toMmol);
+
+  std::unique_ptr<Ui::Tfchd> ui;
+  // The person's own profile; the ideal one is formed apart, so a cholesterol text that does
+  // not read as a number leaves the value last read from it.
+  TChdProfile profile_{};
+  double absoluteRisk_ = 0.0;
+};
+
+}  // namespace pulsaris
