@@ -3,6 +3,7 @@
 #include "risk/chd_window.h"
 #include "risk/rcva1_window.h"
 #include "risk/score_window.h"
+#include "walk_test/walk6_window.h"
 
 namespace pulsaris {
 
@@ -17,7 +18,7 @@ ModuleWindow* CreateModuleWindow(TModule module) {
     case TModule::Rcv2:
       return new Tfchd;
     case TModule::Walk:
-      break;
+      return new TFwalk;
   }
   return nullptr;
 }
