@@ -62,7 +62,8 @@ int main(int argc, char* argv[]) {
       Settle();
     }
     if (cycle == 100) afterFirstHundred = ResidentKilobytes();
-    if (qEnvironmentVariableIsSet("PULSARIS_TRACE") && cycle % 250 == 0) qInfo("%d: %ld kB", cycle, ResidentKilobytes());
+    if (qEnvironmentVariableIsSet("PULSARIS_TRACE") && cycle % 250 == 0)
+      qInfo("%d: %ld kB", cycle, ResidentKilobytes());
   }
   qInfo("after %d open/close cycles of each window: %ld kB (after 100: %ld kB)", cycles,
         ResidentKilobytes(), afterFirstHundred);

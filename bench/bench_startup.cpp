@@ -1,11 +1,11 @@
 // Start-up as a user meets it: from the process start to the main window's first paint,
 // and the resident memory then. Also a QBENCHMARK of building and showing the window.
+#include <unistd.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 #include <ctime>
-#include <unistd.h>
 
 #include "app/main_window.h"
 #include "app/startup.h"

@@ -28,7 +28,9 @@ long double CheckedDivide(long double dividend, long double divisor) {
   return CheckedResult(dividend / divisor);
 }
 
-long double CheckedExp(long double exponent) { return CheckedResult(std::exp(CheckedResult(exponent))); }
+long double CheckedExp(long double exponent) {
+  return CheckedResult(std::exp(CheckedResult(exponent)));
+}
 
 long double CheckedLog(long double value) {
   CheckedResult(value);

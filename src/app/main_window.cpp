@@ -167,7 +167,8 @@ void TForm1::CreateMenus() {
     QAction* action = modules->addAction(Utf8(entry.menuCaption));
     action->setObjectName(entry.menuName);
     action->setStatusTip(Utf8(entry.hint));
-    connect(action, &QAction::triggered, this, [this, module = entry.module] { OpenModule(module); });
+    connect(action, &QAction::triggered, this,
+            [this, module = entry.module] { OpenModule(module); });
   }
 
   windowMenu_ = bar->addMenu(Utf8("Fenêtre"));
@@ -184,7 +185,8 @@ void TForm1::UpdateWindowMenu() {
   const QList<QMdiSubWindow*> children = OpenChildren();
   for (qsizetype i = 0; i < children.size(); ++i) {
     QMdiSubWindow* child = children[i];
-    QAction* entry = windowMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(child->windowTitle()));
+    QAction* entry =
+        windowMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(child->windowTitle()));
     entry->setCheckable(true);
     entry->setChecked(child == mdiArea_->activeSubWindow());
     connect(entry, &QAction::triggered, this, [this, target = QPointer<QMdiSubWindow>(child)] {
@@ -243,11 +245,12 @@ void TForm1::MergeModuleMenu(QMdiSubWindow* active) {
 }
 
 void TForm1::UpdateMenus() {
-  const bool anyOpen = !OpenChildren().isEmpty();
+  const QList<QMdiSubWindow*> children = OpenChildren();
+  const bool anyOpen = !children.isEmpty();
   QMdiSubWindow* active = mdiArea_->activeSubWindow();
-  WindowClose1->setEnabled(active && OpenChildren().contains(active));
-  for (QAction* action : {WindowArrange1, WindowCascade1, WindowMinimizeAll1,
-                          WindowTileHorizontal1, WindowTileVertical1}) {
+  WindowClose1->setEnabled(active && children.contains(active));
+  for (QAction* action : {WindowArrange1, WindowCascade1, WindowMinimizeAll1, WindowTileHorizontal1,
+                          WindowTileVertical1}) {
     action->setEnabled(anyOpen);
   }
 }

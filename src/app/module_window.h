@@ -45,8 +45,7 @@ class ModuleWindow : public QWidget {
   // The window's caption, fixed client size and icon, and its menu's title.
   void SetFrame(const QString& caption, const QSize& clientSize, const QString& iconPath,
                 const QString& menuTitle);
-  QAction* AddMenuEntry(const QString& caption, const QString& hint,
-                        std::function<void()> handler);
+  QAction* AddMenuEntry(const QString& caption, const QString& hint, std::function<void()> handler);
   void AddMenuSeparator();
 
   void closeEvent(QCloseEvent* event) override;

@@ -193,7 +193,8 @@ std::optional<long double> TryParseNumber(std::string_view text) {
 
 long double ParseNumber(std::string_view text) {
   if (auto value = TryParseNumber(text)) return *value;
-  throw ConversionError("'" + std::string(text) + "' n'est pas une valeur en virgule flottante correcte");
+  throw ConversionError("'" + std::string(text) +
+                        "' n'est pas une valeur en virgule flottante correcte");
 }
 
 std::int32_t ParseWholeNumber(std::string_view text) {

@@ -4,7 +4,9 @@
 
 namespace pulsaris {
 
-long double GramsToMmol(long double grams) { return CheckedResult(grams * kCholesterolMmolPerGram); }
+long double GramsToMmol(long double grams) {
+  return CheckedResult(grams * kCholesterolMmolPerGram);
+}
 
 long double MmolToGrams(long double mmol) { return CheckedDivide(mmol, kCholesterolMmolPerGram); }
 

@@ -37,9 +37,10 @@ double CauseRisk(const WeibullBaseline& baseline, const CauseCoefficients& beta,
                  const TScoreInputs& inputs) {
   const double survivalNow = BaselineSurvival(baseline, inputs.age - 20);
   const double survivalLater = BaselineSurvival(baseline, inputs.age - 10);
-  const double weight = ToDouble(beta.cholesterol * (static_cast<long double>(inputs.cholesterol) - 6) +
-                                 beta.systolic * static_cast<long double>(inputs.systolic - 120) +
-                                 beta.smoker * static_cast<long double>(inputs.smoker));
+  const double weight =
+      ToDouble(beta.cholesterol * (static_cast<long double>(inputs.cholesterol) - 6) +
+               beta.systolic * static_cast<long double>(inputs.systolic - 120) +
+               beta.smoker * static_cast<long double>(inputs.smoker));
   const long double relativeHazard = CheckedExp(weight);
   const long double personNow = CheckedPow(survivalNow, relativeHazard);
   const long double personLater = CheckedPow(survivalLater, relativeHazard);

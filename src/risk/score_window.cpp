@@ -1,9 +1,9 @@
 #include "risk/score_window.h"
 
+#include "app/float_checks.h"
 #include "app/numeric_text.h"
 #include "risk/cholesterol_units.h"
 #include "risk/score_model.h"
-#include "app/float_checks.h"
 #include "ui_score_window.h"
 
 namespace pulsaris {
@@ -58,9 +58,9 @@ void TFscore::Recalculate() {
 }
 
 void TFscore::risqueClick() {
-  ui->risque->setStatusTip(QString::fromUtf8(ui->risque->ItemIndex() == 0
-                                                 ? "Patient sans pathologie cardio vasculaire connue"
-                                                 : "Patient ayant une pathologie cardio vasculaire"));
+  ui->risque->setStatusTip(QString::fromUtf8(
+      ui->risque->ItemIndex() == 0 ? "Patient sans pathologie cardio vasculaire connue"
+                                   : "Patient ayant une pathologie cardio vasculaire"));
   Recalculate();
 }
 

@@ -223,7 +223,8 @@ class TestControls : public QObject {
     };
     QTest::keyClicks(&outer, QStringLiteral("1"));
     QCOMPARE(trace, (QStringList{"outer before", "inner"}));
-    QCOMPARE(dialogs.errors, QStringList{QString::fromUtf8("Division par zéro en virgule flottante.")});
+    QCOMPARE(dialogs.errors,
+             QStringList{QString::fromUtf8("Division par zéro en virgule flottante.")});
     QCOMPARE(inner.text(), QStringLiteral("x"));  // what changed before the error stays changed
     trace.clear();
     inner.OnChange = [&] { trace << "inner"; };

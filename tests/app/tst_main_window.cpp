@@ -29,8 +29,9 @@ class TestMainWindow : public QObject {
   }
   QStringList EnabledWindowActions() const {
     QStringList enabled;
-    for (const char* name : {"WindowClose1", "WindowArrange1", "WindowCascade1",
-                             "WindowMinimizeAll1", "WindowTileHorizontal1", "WindowTileVertical1"}) {
+    for (const char* name :
+         {"WindowClose1", "WindowArrange1", "WindowCascade1", "WindowMinimizeAll1",
+          "WindowTileHorizontal1", "WindowTileVertical1"}) {
       if (form->findChild<QAction*>(name)->isEnabled()) enabled << name;
     }
     return enabled;
@@ -54,7 +55,8 @@ class TestMainWindow : public QObject {
     QCOMPARE(form->size(), QSize(725, 508));
     QCOMPARE(MenuBarTitles(), (QStringList{"&Options", "&Modules", "Fenêtre"}));
     QVERIFY(form->ClientArea()->subWindowList().isEmpty());
-    QCOMPARE(form->StatusText(1), QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    QCOMPARE(form->StatusText(1),
+             QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
     QCOMPARE(form->StatusText(2), QString());
     QCOMPARE(EnabledWindowActions(), QStringList{});
   }
@@ -138,9 +140,9 @@ class TestMainWindow : public QObject {
       entries << (action->isSeparator() ? QStringLiteral("-") : action->text()) +
                      (action->isChecked() ? QStringLiteral(" *") : QString());
     }
-    QCOMPARE(entries, (QStringList{"&Fermer", "&Réorganiser", "&Cascade", "&Tout réduire",
-                                   "Mosaïque &horizontale", "Mosaïque &verticale", "-",
-                                   "&1 Score *"}));
+    QCOMPARE(entries,
+             (QStringList{"&Fermer", "&Réorganiser", "&Cascade", "&Tout réduire",
+                          "Mosaïque &horizontale", "Mosaïque &verticale", "-", "&1 Score *"}));
     menu->actions().constLast()->trigger();
     QCOMPARE(form->ClientArea()->activeSubWindow(), form->ModuleReference(TModule::Score));
     form->findChild<QAction*>("WindowClose1")->trigger();
@@ -149,8 +151,8 @@ class TestMainWindow : public QObject {
 
   void modulesNotYetBuiltDoNothing() {
     const int before = static_cast<int>(form->ClientArea()->subWindowList().size());
-    for (auto launch : {&TForm1::RCV1Click, &TForm1::RCV21Click, &TForm1::HFSS1Click,
-                        &TForm1::estmarche1Click}) {
+    for (auto launch :
+         {&TForm1::RCV1Click, &TForm1::RCV21Click, &TForm1::HFSS1Click, &TForm1::estmarche1Click}) {
       (form.get()->*launch)();
       QVERIFY(dialogs->errors.isEmpty());
     }

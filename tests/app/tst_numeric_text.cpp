@@ -171,8 +171,10 @@ class TestNumericText : public QObject {
     QTest::addColumn<QString>("expected");
     QTest::newRow("empty text") << QString::fromUtf8("'' n'est pas une valeur entière correcte")
                                 << QString::fromUtf8("'' n'est pas une valeur entière correcte.");
-    QTest::newRow("already a period") << "Fin." << "Fin.";
-    QTest::newRow("sorts before the period") << "Fin 'x'" << "Fin 'x'";
+    QTest::newRow("already a period") << "Fin."
+                                      << "Fin.";
+    QTest::newRow("sorts before the period") << "Fin 'x'"
+                                             << "Fin 'x'";
     QTest::newRow("accent at the end") << QString::fromUtf8("Opéré") << QString::fromUtf8("Opéré.");
   }
   void errorBoxText() {

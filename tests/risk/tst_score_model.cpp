@@ -26,10 +26,11 @@ class TestScoreModel : public QObject {
     QTest::newRow("low risk woman, every factor") << 0 << 1 << 65 << 180 << 8.0 << 1 << "14.9 %";
     QTest::newRow("low risk man smoker at 60") << 0 << 0 << 60 << 140 << 6.0 << 1 << "6.7 %";
     QTest::newRow("high risk man smoker at 60") << 1 << 0 << 60 << 160 << 7.0 << 1 << "21.0 %";
-    QTest::newRow("2.00 g/L converted") << 0 << 0 << 55 << 140 << static_cast<double>(GramsToMmol(2.0L)) << 0
-                                        << "1.9 %";
+    QTest::newRow("2.00 g/L converted")
+        << 0 << 0 << 55 << 140 << static_cast<double>(GramsToMmol(2.0L)) << 0 << "1.9 %";
     QTest::newRow("5.16 mmol/L") << 0 << 0 << 55 << 140 << 5.16 << 0 << "1.9 %";
-    QTest::newRow("any non-zero region is high risk") << 7 << 0 << 65 << 180 << 8.0 << 1 << "49.1 %";
+    QTest::newRow("any non-zero region is high risk")
+        << 7 << 0 << 65 << 180 << 8.0 << 1 << "49.1 %";
     QTest::newRow("tens of mmol/L exceed 100 %") << 1 << 0 << 65 << 180 << 40.0 << 1 << "119.0 %";
   }
   void risk() {
@@ -53,8 +54,10 @@ class TestScoreModel : public QObject {
   void absurdCholesterolRaises_data() {
     QTest::addColumn<double>("cholesterol");
     QTest::addColumn<QString>("message");
-    QTest::newRow("survivals vanish: 0 / 0") << 300.0 << QString::fromUtf8(kInvalidOperationMessage.data());
-    QTest::newRow("relative hazard beyond range") << 1e6 << QString::fromUtf8(kOverflowMessage.data());
+    QTest::newRow("survivals vanish: 0 / 0")
+        << 300.0 << QString::fromUtf8(kInvalidOperationMessage.data());
+    QTest::newRow("relative hazard beyond range")
+        << 1e6 << QString::fromUtf8(kOverflowMessage.data());
   }
   void absurdCholesterolRaises() {
     QFETCH(double, cholesterol);

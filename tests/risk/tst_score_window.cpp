@@ -56,14 +56,27 @@ class TestScoreWindow : public QObject {
     QTest::addColumn<int>("unit");
     QTest::addColumn<int>("smoker");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("high risk man") << 1 << 0 << "65" << "180" << "8" << 0 << 1 << "49.1 %";
-    QTest::newRow("low risk woman") << 0 << 1 << "65" << "180" << "8" << 0 << 1 << "14.9 %";
-    QTest::newRow("low risk smoker at 60") << 0 << 0 << "60" << "140" << "6" << 0 << 1 << "6.7 %";
-    QTest::newRow("high risk smoker at 60") << 1 << 0 << "60" << "160" << "7" << 0 << 1 << "21.0 %";
-    QTest::newRow("grams per litre") << 0 << 0 << "55" << "140" << "2.00" << 1 << 0 << "1.9 %";
-    QTest::newRow("same in mmol/L") << 0 << 0 << "55" << "140" << "5.16" << 0 << 0 << "1.9 %";
-    QTest::newRow("age beyond the spinner keeps 40") << 0 << 0 << "70" << "120" << "5" << 0 << 0
-                                                     << "0.2 %";
+    QTest::newRow("high risk man") << 1 << 0 << "65"
+                                   << "180"
+                                   << "8" << 0 << 1 << "49.1 %";
+    QTest::newRow("low risk woman") << 0 << 1 << "65"
+                                    << "180"
+                                    << "8" << 0 << 1 << "14.9 %";
+    QTest::newRow("low risk smoker at 60") << 0 << 0 << "60"
+                                           << "140"
+                                           << "6" << 0 << 1 << "6.7 %";
+    QTest::newRow("high risk smoker at 60") << 1 << 0 << "60"
+                                            << "160"
+                                            << "7" << 0 << 1 << "21.0 %";
+    QTest::newRow("grams per litre") << 0 << 0 << "55"
+                                     << "140"
+                                     << "2.00" << 1 << 0 << "1.9 %";
+    QTest::newRow("same in mmol/L") << 0 << 0 << "55"
+                                    << "140"
+                                    << "5.16" << 0 << 0 << "1.9 %";
+    QTest::newRow("age beyond the spinner keeps 40") << 0 << 0 << "70"
+                                                     << "120"
+                                                     << "5" << 0 << 0 << "0.2 %";
   }
   void inputs() {
     QFETCH(int, region);
@@ -154,8 +167,10 @@ class TestScoreWindow : public QObject {
   void absurdCholesterolShowsTheErrorBoxAndKeepsWorking_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
-    QTest::newRow("survivals vanish") << "300" << "Opération en virgule flottante incorrecte.";
-    QTest::newRow("beyond a double") << "1e400" << "Débordement en virgule flottante.";
+    QTest::newRow("survivals vanish") << "300"
+                                      << "Opération en virgule flottante incorrecte.";
+    QTest::newRow("beyond a double") << "1e400"
+                                     << "Débordement en virgule flottante.";
   }
   void absurdCholesterolShowsTheErrorBoxAndKeepsWorking() {
     QFETCH(QString, text);
@@ -170,7 +185,8 @@ class TestScoreWindow : public QObject {
   void populationHint() {
     auto* population = Find<DropDownList>(window, "risque");
     Pick("risque", 1);
-    QCOMPARE(population->statusTip(), QStringLiteral("Patient ayant une pathologie cardio vasculaire"));
+    QCOMPARE(population->statusTip(),
+             QStringLiteral("Patient ayant une pathologie cardio vasculaire"));
     QCOMPARE(Result(), QStringLiteral("0.4 %"));
     Pick("risque", 0);
     QCOMPARE(population->statusTip(),
@@ -194,8 +210,8 @@ class TestScoreWindow : public QObject {
       while (control->focusPolicy() == Qt::NoFocus || !control->isVisible())
         control = control->nextInFocusChain();
     }
-    QCOMPARE(order, (QStringList{"sexe", "Edit1", "Edit2", "Edit3", "syst", "fumeur", "risque",
-                                 "score"}));
+    QCOMPARE(order,
+             (QStringList{"sexe", "Edit1", "Edit2", "Edit3", "syst", "fumeur", "risque", "score"}));
   }
 
  private:

@@ -5,8 +5,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStringList>
-#include <functional>
 #include <QTest>
+#include <functional>
 
 #include "app/dialogs.h"
 #include "app/main_window.h"

@@ -27,7 +27,8 @@ void Edit::WriteNotifying(const QString& text) {
 void Edit::keyPressEvent(QKeyEvent* event) {
   if (digitsOnly_ && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
     const QString typed = event->text();
-    if (!typed.isEmpty() && typed.at(0).isPrint() && !(typed.at(0) >= u'0' && typed.at(0) <= u'9')) {
+    if (!typed.isEmpty() && typed.at(0).isPrint() &&
+        !(typed.at(0) >= u'0' && typed.at(0) <= u'9')) {
       event->accept();  // refused, and not passed on to the window
       return;
     }

@@ -25,13 +25,13 @@ std::int16_t Clamp(int value, int min, int max) {
 
 UpDown::UpDown(QWidget* parent)
     : QWidget(parent), up_(new QToolButton(this)), down_(new QToolButton(this)) {
-  for (auto [button, arrow, delta] : {std::tuple{up_, Qt::UpArrow, 1}, {down_, Qt::DownArrow, -1}}) {
+  for (auto [button, arrow, delta] :
+       {std::tuple{up_, Qt::UpArrow, 1}, {down_, Qt::DownArrow, -1}}) {
     button->setArrowType(arrow);
     button->setAutoRepeat(true);
     button->setFocusPolicy(Qt::NoFocus);
-    connect(button, &QToolButton::clicked, this, [this, delta = delta] {
-      Dispatch([this, delta] { Step(delta); });
-    });
+    connect(button, &QToolButton::clicked, this,
+            [this, delta = delta] { Dispatch([this, delta] { Step(delta); }); });
   }
   setFocusPolicy(Qt::NoFocus);
 }
