@@ -149,15 +149,27 @@ class TestMainWindow : public QObject {
     QCOMPARE(form->ModuleReference(TModule::Score), nullptr);
   }
 
-  void modulesNotYetBuiltDoNothing() {
-    const int before = static_cast<int>(form->ClientArea()->subWindowList().size());
-    for (auto launch :
-         {&TForm1::RCV1Click, &TForm1::RCV21Click, &TForm1::HFSS1Click, &TForm1::estmarche1Click}) {
+  void everyModuleOpensItsOwnWindowAtTheCorner() {
+    const std::pair<void (TForm1::*)(), TModule> launchers[] = {
+        {&TForm1::RCV1Click, TModule::Rcv1},
+        {&TForm1::RCV21Click, TModule::Rcv2},
+        {&TForm1::Score1Click, TModule::Score},
+        {&TForm1::HFSS1Click, TModule::Hfss},
+        {&TForm1::estmarche1Click, TModule::Walk}};
+    QStringList captions;
+    for (const auto& [launch, module] : launchers) {
       (form.get()->*launch)();
-      QVERIFY(dialogs->errors.isEmpty());
+      QMdiSubWindow* child = form->ModuleReference(module);
+      QVERIFY(child);
+      QCOMPARE(form->ClientArea()->activeSubWindow(), child);  // the last opened is in front
+      QCOMPARE(child->pos(), QPoint(0, 0));
+      captions << child->windowTitle();
     }
-    // Each module opens its own window once it exists; none replaces another.
-    QVERIFY(form->ClientArea()->subWindowList().size() >= before);
+    QCOMPARE(captions, (QStringList{"RCV I", "RCV II", "Score", "HFSS", "Test de marche 6mn"}));
+    QCOMPARE(form->ClientArea()->subWindowList().size(), 5);
+    for (const auto& [launch, module] : launchers) (form.get()->*launch)();
+    QCOMPARE(form->ClientArea()->subWindowList().size(), 5);
+    QVERIFY(dialogs->errors.isEmpty());
   }
 
   void hintOfAHighlightedMenuItem() {
