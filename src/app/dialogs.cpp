@@ -12,10 +12,12 @@ namespace {
 class ModalDialogs final : public DialogService {
  public:
   void ShowError(const QString& message) override {
-    Show(QMessageBox::Critical, QApplication::applicationDisplayName(), message);
+    Show(QMessageBox::Critical, QApplication::applicationDisplayName(), message,
+         QApplication::activeWindow());
   }
   void ShowInformation(const QString& text) override {
-    Show(QMessageBox::Information, QStringLiteral("Information"), text);
+    // No parent: the About box stands centred on the screen.
+    Show(QMessageBox::Information, QStringLiteral("Information"), text, nullptr);
   }
   bool ConfirmPrint(QPrinter& printer, QWidget* parent) override {
     QPrintDialog dialog(&printer, parent);
@@ -23,8 +25,9 @@ class ModalDialogs final : public DialogService {
   }
 
  private:
-  static void Show(QMessageBox::Icon icon, const QString& caption, const QString& text) {
-    QMessageBox box(icon, caption, text, QMessageBox::NoButton, QApplication::activeWindow());
+  static void Show(QMessageBox::Icon icon, const QString& caption, const QString& text,
+                   QWidget* parent) {
+    QMessageBox box(icon, caption, text, QMessageBox::NoButton, parent);
     box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
     box.exec();
   }

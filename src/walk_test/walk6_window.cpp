@@ -152,8 +152,12 @@ TWalkReportFields TFwalk::ReportFields(TSexWording wording) const {
 }
 
 void TFwalk::Copierdanslepressepapier1Click() {
-  QApplication::clipboard()->setText(
-      QString::fromStdString(BuildClipboardText(ReportFields(TSexWording::Caption))));
+  const QString text =
+      QString::fromStdString(BuildClipboardText(ReportFields(TSexWording::Caption)));
+  QClipboard* clipboard = QApplication::clipboard();
+  clipboard->setText(text);
+  // Qt reports no failure: a clipboard another program holds shows as text that did not take.
+  if (clipboard->text() != text) throw AppError("Impossible d'ouvrir le Presse-papiers");
 }
 
 void TFwalk::Imprimer1Click() {

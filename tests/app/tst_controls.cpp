@@ -1,3 +1,4 @@
+#include <QInputMethodEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -56,6 +57,11 @@ class TestControls : public QObject {
     Edit edit;
     edit.SetDigitsOnly(true);
     QTest::keyClicks(&edit, QStringLiteral("1a2 -.3"));
+    QCOMPARE(edit.text(), QStringLiteral("123"));
+    QTest::keyClicks(&edit, QStringLiteral("@"), Qt::ControlModifier | Qt::AltModifier);  // AltGr
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("é"));
+    QApplication::sendEvent(&edit, &composed);
     QCOMPARE(edit.text(), QStringLiteral("123"));
     QTest::keyClick(&edit, Qt::Key_Backspace);
     QCOMPARE(edit.text(), QStringLiteral("12"));

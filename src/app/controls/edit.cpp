@@ -1,5 +1,6 @@
 #include "app/controls/edit.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
@@ -24,16 +25,34 @@ void Edit::WriteNotifying(const QString& text) {
   Notify(OnChange);
 }
 
+namespace {
+
+bool HasTypedNonDigit(const QString& typed) {
+  for (QChar c : typed) {
+    if (c.isPrint() && !(c >= u'0' && c <= u'9')) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void Edit::keyPressEvent(QKeyEvent* event) {
-  if (digitsOnly_ && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-    const QString typed = event->text();
-    if (!typed.isEmpty() && typed.at(0).isPrint() &&
-        !(typed.at(0) >= u'0' && typed.at(0) <= u'9')) {
-      event->accept();  // refused, and not passed on to the window
-      return;
-    }
+  // Whatever the modifiers (AltGr may come as Ctrl+Alt): shortcuts such as Ctrl+V carry
+  // control characters, not printable ones, so they pass.
+  if (digitsOnly_ && HasTypedNonDigit(event->text())) {
+    event->accept();  // refused, and not passed on to the window
+    return;
   }
   QLineEdit::keyPressEvent(event);
+}
+
+void Edit::inputMethodEvent(QInputMethodEvent* event) {
+  // Composed characters (dead keys, input methods) are typed keys too.
+  if (digitsOnly_ && HasTypedNonDigit(event->commitString())) {
+    event->accept();
+    return;
+  }
+  QLineEdit::inputMethodEvent(event);
 }
 
 }  // namespace pulsaris

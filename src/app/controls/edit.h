@@ -29,6 +29,7 @@ class Edit : public QLineEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
 
  private:
   bool digitsOnly_ = false;
