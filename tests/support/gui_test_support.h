@@ -56,3 +56,12 @@ void PasteInto(QLineEdit* edit, const QString& text);
 QString TextOf(QWidget* window, const char* name);
 
 }  // namespace pulsaris::testing
+
+// A main for GUI test and benchmark programs: offscreen unless told otherwise.
+#define PULSARIS_OFFSCREEN_TEST_MAIN(TestClass)                                                  \
+  int main(int argc, char* argv[]) {                                                             \
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen"); \
+    QApplication application(argc, argv);                                                        \
+    TestClass test;                                                                              \
+    return QTest::qExec(&test, argc, argv);                                                      \
+  }

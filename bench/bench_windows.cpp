@@ -1,0 +1,71 @@
+// One full Recalculate of each module window, opened through the main window offscreen.
+#include <QTest>
+
+#include "heart_failure/hfss_window.h"
+#include "risk/chd_window.h"
+#include "risk/rcva1_window.h"
+#include "risk/score_window.h"
+#include "support/gui_test_support.h"
+#include "walk_test/walk6_window.h"
+
+using namespace pulsaris;
+using namespace pulsaris::testing;
+
+class BenchWindows : public QObject {
+  Q_OBJECT
+
+ private:
+  RecordingDialogs dialogs;
+  std::unique_ptr<TForm1> form;
+
+  template <class Window>
+  Window* Open(void (TForm1::*launch)()) {
+    auto* window = OpenModule<Window>(*form, launch);
+    if (!window) qFatal("the module window did not open");
+    return window;
+  }
+
+ private slots:
+  void initTestCase() { PrepareGuiTest(); }
+  void init() {
+    form = std::make_unique<TForm1>();
+    form->show();
+  }
+  void cleanup() { form.reset(); }
+
+  void score() {
+    auto* window = Open<TFscore>(&TForm1::Score1Click);
+    QBENCHMARK { window->Recalculate(); }
+    QCOMPARE(TextOf(window, "score"), QStringLiteral("0.2 %"));
+  }
+
+  void rcv1() {
+    auto* window = Open<Tfrcva1>(&TForm1::RCV1Click);
+    QBENCHMARK { window->Recalculate(); }
+    QCOMPARE(TextOf(window, "risk"), QStringLiteral("9%"));
+  }
+
+  void rcv2() {
+    auto* window = Open<Tfchd>(&TForm1::RCV21Click);
+    QBENCHMARK { window->Recalculate(); }
+    QCOMPARE(TextOf(window, "Edit7"), QStringLiteral("10.3 %"));
+    QCOMPARE(TextOf(window, "Edit10"), QStringLiteral("3.8%"));
+  }
+
+  void hfss() {
+    auto* window = Open<TFhfss>(&TForm1::HFSS1Click);
+    QBENCHMARK { window->Recalculate(); }
+    QCOMPARE(TextOf(window, "Edit4"), QStringLiteral("7.26"));
+  }
+
+  // Both predicted distances written, the shown one read back, the per cent written.
+  void walk() {
+    auto* window = Open<TFwalk>(&TForm1::estmarche1Click);
+    TypeInto(window->findChild<QLineEdit*>(QStringLiteral("emesure")), QStringLiteral("450"));
+    QBENCHMARK { window->Recalculate(); }
+    QCOMPARE(TextOf(window, "pcent"), QStringLiteral("82.5%"));
+  }
+};
+
+PULSARIS_OFFSCREEN_TEST_MAIN(BenchWindows)
+#include "bench_windows.moc"
