@@ -1,26 +1,17 @@
 // Resident memory of the running program: with the five module windows open, then after
 // each window has been opened and closed a thousand times. Growth beyond noise is a leak.
 #include <QApplication>
-#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include "app/dialogs.h"
 #include "app/main_window.h"
 #include "app/startup.h"
+#include "process_stats.h"
 
 using namespace pulsaris;
 
 namespace {
-
-long ResidentKilobytes() {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly)) return -1;
-  for (const QByteArray& line : status.readAll().split('\n')) {
-    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
-  }
-  return -1;
-}
 
 void Settle() {
   for (int i = 0; i < 3; ++i) {
@@ -45,10 +36,10 @@ int main(int argc, char* argv[]) {
   TForm1 form;
   form.show();
   Settle();
-  const long started = ResidentKilobytes();
+  const long started = bench::ResidentKilobytes();
   for (auto launch : kLaunchers) (form.*launch)();
   Settle();
-  const long allOpen = ResidentKilobytes();
+  const long allOpen = bench::ResidentKilobytes();
   qInfo("main window shown: %ld kB; five windows open (%lld): %ld kB", started,
         static_cast<long long>(form.ClientArea()->subWindowList().size()), allOpen);
   for (QMdiSubWindow* child : form.ClientArea()->subWindowList()) child->close();
@@ -61,11 +52,11 @@ int main(int argc, char* argv[]) {
       if (QMdiSubWindow* child = form.ClientArea()->activeSubWindow()) child->close();
       Settle();
     }
-    if (cycle == 100) afterFirstHundred = ResidentKilobytes();
+    if (cycle == 100) afterFirstHundred = bench::ResidentKilobytes();
     if (qEnvironmentVariableIsSet("PULSARIS_TRACE") && cycle % 250 == 0)
-      qInfo("%d: %ld kB", cycle, ResidentKilobytes());
+      qInfo("%d: %ld kB", cycle, bench::ResidentKilobytes());
   }
   qInfo("after %d open/close cycles of each window: %ld kB (after 100: %ld kB)", cycles,
-        ResidentKilobytes(), afterFirstHundred);
+        bench::ResidentKilobytes(), afterFirstHundred);
   return 0;
 }
