@@ -1,0 +1,248 @@
+#pragma once
+
+#include <QClipboard>
+#include <optional>
+
+#include "app/controls/choice_controls.h"
+#include "app/controls/edit.h"
+#include "app/controls/up_down.h"
+#include "app/float_checks.h"
+#include "app/numeric_text.h"
+#include "support/monkey.h"
+#include "walk_test/walk6_window.h"
+#include "walk_test/walk_model.h"
+#include "walk_test/walk_report.h"
+
+namespace pulsaris::testing {
+
+// The walk test window against its oracle: both predicted distances on every recalculation,
+// the per cent against the distance shown for the chosen sex, the division error for a man's
+// distance of "0.00"; the woman's minimum age and the rewrite of the age text; the reset; the
+// SpO2 fields as free text; the clipboard text. The walk runs under one of two regional
+// settings, chosen at each opening: this window does not set the decimal separator.
+class Walk6Monkey final : public ModuleMonkey {
+ public:
+  explicit Walk6Monkey(TForm1& form)
+      : ModuleMonkey(form, {TModule::Walk, &TForm1::estmarche1Click, "estmarche1", "Button5",
+                            QStringLiteral("Test de marche 6mn 1.1\r\n")}) {}
+
+  QString Name() const override { return QStringLiteral("walkWindow"); }
+
+ protected:
+  void BeforeOpening(MonkeyRun& run) override {
+    const bool french = run.Random().Chance(50);
+    SetDecimalSeparator(french ? ',' : '.');
+    UpDown::SetThousandsSeparator(french ? QString(QChar(0xA0)) : QStringLiteral(","));
+    separator_ = DecimalSeparator();
+    run.Log(french ? QStringLiteral("regional settings: decimal \",\", thousands no-break space")
+                   : QStringLiteral("regional settings: decimal \".\", thousands \",\""));
+  }
+
+  void Bind(ModuleWindow* window) override {
+    man_ = Find<RadioButton>(window, "RadioButton1");
+    woman_ = Find<RadioButton>(window, "RadioButton2");
+    const char* edits[] = {"eage", "etaille", "epoids", "emesure"};
+    const char* upDowns[] = {"age", "taille", "poids", "mesure"};
+    for (int i = 0; i < 4; ++i) {
+      edits_[i] = Find<Edit>(window, edits[i]);
+      upDowns_[i] = Find<UpDown>(window, upDowns[i]);
+    }
+    dtheoh_ = Find<Edit>(window, "dtheoh");
+    dtheof_ = Find<Edit>(window, "dtheof");
+    pcent_ = Find<QLineEdit>(window, "pcent");
+    label14_ = Find<QWidget>(window, "Label14");
+    label13_ = Find<QWidget>(window, "Label13");
+    const char* spo2[] = {"Edit7", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"};
+    for (int i = 0; i < 7; ++i) spo2_[i] = Find<Edit>(window, spo2[i]);
+  }
+
+  void StartOracle(MonkeyRun&) override {
+    o_ = State{};
+    const char* texts[] = {"50", "160", "60", "0"};
+    const int ranges[][3] = {{40, 80, 50}, {100, 200, 160}, {30, 180, 60}, {0, 10000, 0}};
+    for (int i = 0; i < 4; ++i) {
+      o_.edits[i].text = QString::fromLatin1(texts[i]);
+      o_.edits[i].onChange = [this] { Recalculate(); };
+      o_.upDowns[i].Initialize(&o_.edits[i], ranges[i][0], ranges[i][1], ranges[i][2]);
+      o_.upDowns[i].onClick = [this] { Recalculate(); };
+    }
+    for (ShadowSpinBox& upDown : o_.upDowns) upDown.WriteOnShow();
+  }
+
+  void ActOnWindow(MonkeyRun& run) override {
+    MonkeyRandom& random = run.Random();
+    o_.focusOnAge = false;
+    o_.clipboard.reset();
+    const int roll = random.Below(40);
+    if (roll < 16) {
+      const int field = random.Below(4);
+      const int low = kTypical[field][0];
+      const int high = kTypical[field][1];
+      EditText(run, edits_[field], &o_.edits[field],
+               [low, high](MonkeyRandom& r) { return WholeNumberAround(r, low, high); });
+    } else if (roll < 24) {
+      const int field = random.Below(4);
+      StepSpinBox(run, upDowns_[field], edits_[field], o_.upDowns[field]);
+    } else if (roll < 28) {
+      ClickRadioButton(run, man_, [this] {
+        if (o_.man) return;
+        o_.man = true;
+        RadioButton1Click();
+      });
+    } else if (roll < 32) {
+      ClickRadioButton(run, woman_, [this] {
+        if (!o_.man) return;
+        o_.man = false;
+        RadioButton2Click();
+      });
+    } else if (roll < 33) {
+      EnterZeroDistance(run);
+    } else if (roll < 35) {
+      const int field = random.Below(7);
+      EditText(run, spo2_[field], &o_.spo2[field],
+               [](MonkeyRandom& r) { return WholeNumberAround(r, 80, 100); });
+    } else if (roll < 36) {
+      TriggerMenuEntry(run, Window(), QStringLiteral("RAZ"), [this] { RAZ1Click(); });
+    } else if (roll < 37) {
+      TriggerMenuEntry(run, Window(), QStringLiteral("Copier"),
+                       [this] { o_.clipboard = ClipboardText(); });
+    } else if (roll < 38) {
+      TriggerMenuEntry(run, Window(), QStringLiteral("Imprimer"), [] {});
+    } else {
+      QLineEdit* results[] = {dtheoh_, dtheof_, pcent_};
+      EditText(run, results[random.Below(3)], nullptr,
+               [](MonkeyRandom& r) { return WholeNumberAround(r, 0, 9); });
+    }
+  }
+
+  QStringList WindowDifferences() const override {
+    Comparison d;
+    d.Value(QStringLiteral("decimal separator"), DecimalSeparator(), separator_);
+    d.Value(QStringLiteral("RadioButton1"), man_->Checked(), o_.man);
+    d.Value(QStringLiteral("RadioButton2"), woman_->Checked(), !o_.man);
+    for (int i = 0; i < 4; ++i)
+      d.Text(edits_[i]->objectName(), edits_[i]->text(), o_.edits[i].text);
+    d.Value(QStringLiteral("age's minimum"), upDowns_[0]->Min(), o_.upDowns[0].Min());
+    d.Text(QStringLiteral("dtheoh"), dtheoh_->text(), o_.dtheoh.text);
+    d.Text(QStringLiteral("dtheof"), dtheof_->text(), o_.dtheof.text);
+    d.Text(QStringLiteral("pcent"), pcent_->text(), o_.pcent);
+    for (int i = 0; i < 7; ++i) d.Text(spo2_[i]->objectName(), spo2_[i]->text(), o_.spo2[i].text);
+    d.Value(QStringLiteral("dtheoh shown"), !dtheoh_->isHidden(), o_.man);
+    d.Value(QStringLiteral("Label14 shown"), !label14_->isHidden(), o_.man);
+    d.Value(QStringLiteral("dtheof shown"), !dtheof_->isHidden(), !o_.man);
+    d.Value(QStringLiteral("Label13 shown"), !label13_->isHidden(), !o_.man);
+    if (o_.focusOnAge && Window()->focusWidget() != edits_[0]) {
+      d.Text(QStringLiteral("the focus"),
+             Window()->focusWidget() ? Window()->focusWidget()->objectName() : QString(),
+             QStringLiteral("eage"));
+    }
+    if (o_.clipboard) {
+      d.Text(QStringLiteral("the clipboard"), QApplication::clipboard()->text(), *o_.clipboard);
+    }
+    d.Pattern(QStringLiteral("dtheoh"), dtheoh_->text(), ResultPattern("(-?\\d+%sep\\d\\d)?"));
+    d.Pattern(QStringLiteral("dtheof"), dtheof_->text(), ResultPattern("(-?\\d+%sep\\d\\d)?"));
+    d.Pattern(QStringLiteral("pcent"), pcent_->text(), ResultPattern("(-?\\d+%sep\\d%)?"));
+    return d.List();
+  }
+
+ private:
+  enum { kAge, kHeight, kWeight, kMeasured };
+  static constexpr int kTypical[4][2] = {{40, 80}, {100, 200}, {30, 180}, {0, 1200}};
+  static constexpr int kManMinimumAge = 40;
+  static constexpr int kWomanMinimumAge = 45;
+
+  static QString Format(const char* pattern, long double value) {
+    return QString::fromStdString(FormatNumber(pattern, value));
+  }
+
+  void Recalculate() {
+    const int height = o_.upDowns[kHeight].Read();
+    const int weight = o_.upDowns[kWeight].Read();
+    const int age = o_.upDowns[kAge].Read();
+    o_.dtheof.SetText(Format("0.00", PredictedWalkDistance(TSex::Woman, height, weight, age)));
+    o_.dtheoh.SetText(Format("0.00", PredictedWalkDistance(TSex::Man, height, weight, age)));
+    // The per cent is taken against the distance as shown.
+    const long double predicted = ParseNumber((o_.man ? o_.dtheoh : o_.dtheof).text.toStdString());
+    const int measured = o_.upDowns[kMeasured].Read();
+    o_.pcent = Format("0.0%", WalkPercentOfPredicted(measured, predicted));
+  }
+
+  void RadioButton1Click() {
+    o_.upDowns[kAge].SetMin(kManMinimumAge);
+    o_.focusOnAge = true;
+    Recalculate();
+  }
+
+  void RadioButton2Click() {
+    o_.upDowns[kAge].SetMin(kWomanMinimumAge);
+    const int position = o_.upDowns[kAge].Read();
+    bool showsPosition = false;
+    try {
+      showsPosition = ParseWholeNumber(o_.edits[kAge].text.toStdString()) == position;
+    } catch (const ConversionError&) {
+    }
+    if (!showsPosition) o_.edits[kAge].SetText(QString::number(position));
+    o_.focusOnAge = true;
+    Recalculate();
+  }
+
+  void RAZ1Click() {
+    if (!o_.man) {
+      o_.man = true;
+      RadioButton1Click();
+    }
+    for (ShadowSpinBox& upDown : o_.upDowns) upDown.SetPosition(0);
+    o_.dtheoh.SetText(QString());
+    o_.dtheof.SetText(QString());
+    o_.pcent.clear();
+    for (ShadowEdit& spo2 : o_.spo2) spo2.SetText(QString());
+  }
+
+  // Heights, weights and ages that give a man a predicted distance of exactly 0.
+  void EnterZeroDistance(MonkeyRun& run) {
+    static const int kZeros[][3] = {{100, 72, 64},  {106, 152, 45}, {108, 95, 68}, {114, 175, 49},
+                                    {116, 118, 72}, {124, 141, 76}, {132, 164, 80}};
+    const auto& zero = kZeros[run.Random().Below(7)];
+    const int fields[] = {kHeight, kWeight, kAge};
+    for (int i = 0; i < 3; ++i) {
+      TypeText(run, edits_[fields[i]], &o_.edits[fields[i]], QString::number(zero[i]),
+               Typing::OverSelection);
+    }
+  }
+
+  QString ClipboardText() const {
+    TWalkReportFields fields;
+    fields.sex = o_.man ? "homme" : "femme";
+    fields.age = o_.edits[kAge].text.toStdString();
+    fields.height = o_.edits[kHeight].text.toStdString();
+    fields.weight = o_.edits[kWeight].text.toStdString();
+    fields.predicted = (o_.man ? o_.dtheoh : o_.dtheof).text.toStdString();
+    fields.measured = o_.edits[kMeasured].text.toStdString();
+    fields.ratio = o_.pcent.toStdString();
+    fields.spo2Rest = o_.spo2[0].text.toStdString();
+    for (int i = 0; i < 6; ++i) fields.spo2Minutes[i] = o_.spo2[i + 1].text.toStdString();
+    return QString::fromStdString(BuildClipboardText(fields));
+  }
+
+  struct State {
+    bool man = true;
+    ShadowEdit edits[4];
+    ShadowSpinBox upDowns[4];
+    ShadowEdit dtheoh, dtheof;
+    QString pcent;
+    ShadowEdit spo2[7];
+    bool focusOnAge = false;
+    std::optional<QString> clipboard;
+  } o_;
+
+  char separator_ = '.';
+  RadioButton *man_ = nullptr, *woman_ = nullptr;
+  Edit* edits_[4] = {};
+  UpDown* upDowns_[4] = {};
+  Edit *dtheoh_ = nullptr, *dtheof_ = nullptr;
+  QLineEdit* pcent_ = nullptr;
+  QWidget *label14_ = nullptr, *label13_ = nullptr;
+  Edit* spo2_[7] = {};
+};
+
+}  // namespace pulsaris::testing
