@@ -1,6 +1,7 @@
 #include <QInputMethodEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 #include "app/controls/choice_controls.h"
 #include "app/controls/dispatch.h"
@@ -170,6 +171,22 @@ class TestControls : public QObject {
     spin.upDown->SetPosition(value);
     QCOMPARE(spin.edit->text(), text);
     QCOMPARE(spin.events, events);
+  }
+
+  void aHeldArrowStopsAtAnError() {
+    RecordingDialogs dialogs;
+    SpinBox spin;
+    spin.window.show();
+    spin.upDown->resize(16, 21);
+    spin.edit->OnChange = [] { RaiseOverflow(); };
+    auto* arrow = spin.upDown->findChildren<QToolButton*>().constFirst();
+    QTest::mousePress(arrow, Qt::LeftButton);
+    // Held past the repeat delay: the first repeat fails, and nothing steps after it.
+    QTRY_COMPARE(dialogs.errors.size(), 1);
+    QTest::qWait(2 * arrow->autoRepeatDelay());
+    QCOMPARE(dialogs.errors.size(), 1);
+    QVERIFY(!arrow->isDown());
+    QTest::mouseRelease(arrow, Qt::LeftButton);
   }
 
   void writeOnShowAlwaysRaisesTheChange() {

@@ -30,8 +30,17 @@ UpDown::UpDown(QWidget* parent)
     button->setArrowType(arrow);
     button->setAutoRepeat(true);
     button->setFocusPolicy(Qt::NoFocus);
-    connect(button, &QToolButton::clicked, this,
-            [this, delta = delta] { Dispatch([this, delta] { Step(delta); }); });
+    connect(button, &QToolButton::clicked, this, [this, button = button, delta = delta] {
+      Dispatch([this, button, delta] {
+        try {
+          Step(delta);
+        } catch (...) {
+          // A held arrow stops at an error, or it would go on stepping behind the error box.
+          button->setDown(false);
+          throw;
+        }
+      });
+    });
   }
   setFocusPolicy(Qt::NoFocus);
 }
