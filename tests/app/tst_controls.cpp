@@ -256,5 +256,5 @@ class TestControls : public QObject {
   }
 };
 
-QTEST_MAIN(TestControls)
+PULSARIS_OFFSCREEN_TEST_MAIN(TestControls)
 #include "tst_controls.moc"

@@ -222,5 +222,5 @@ class TestMainWindow : public QObject {
   }
 };
 
-QTEST_MAIN(TestMainWindow)
+PULSARIS_OFFSCREEN_TEST_MAIN(TestMainWindow)
 #include "tst_main_window.moc"

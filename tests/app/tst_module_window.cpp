@@ -82,5 +82,5 @@ class TestModuleWindow : public QObject {
   }
 };
 
-QTEST_MAIN(TestModuleWindow)
+PULSARIS_OFFSCREEN_TEST_MAIN(TestModuleWindow)
 #include "tst_module_window.moc"

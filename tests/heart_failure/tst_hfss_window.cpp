@@ -386,5 +386,5 @@ class TestHfssWindow : public QObject {
   }
 };
 
-QTEST_MAIN(TestHfssWindow)
+PULSARIS_OFFSCREEN_TEST_MAIN(TestHfssWindow)
 #include "tst_hfss_window.moc"

@@ -60,10 +60,5 @@ class TestMonkey : public QObject {
   void walkWindow() { Walk<Walk6Monkey>(); }
 };
 
-int main(int argc, char* argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  TestMonkey test;
-  return QTest::qExec(&test, argc, argv);
-}
+PULSARIS_OFFSCREEN_TEST_MAIN(TestMonkey)
 #include "tst_monkey.moc"

@@ -474,5 +474,5 @@ class TestChdWindow : public QObject {
 
 const QStringList TestChdWindow::kStartResults{"10.3 %", "6.5 %", "1.6", "3.8%"};
 
-QTEST_MAIN(TestChdWindow)
+PULSARIS_OFFSCREEN_TEST_MAIN(TestChdWindow)
 #include "tst_chd_window.moc"

@@ -402,5 +402,5 @@ class TestRcva1Window : public QObject {
   }
 };
 
-QTEST_MAIN(TestRcva1Window)
+PULSARIS_OFFSCREEN_TEST_MAIN(TestRcva1Window)
 #include "tst_rcva1_window.moc"

@@ -220,5 +220,5 @@ class TestScoreWindow : public QObject {
 
 QString TestScoreWindow::DecimalSeparatorText() { return QString(QChar(DecimalSeparator())); }
 
-QTEST_MAIN(TestScoreWindow)
+PULSARIS_OFFSCREEN_TEST_MAIN(TestScoreWindow)
 #include "tst_score_window.moc"

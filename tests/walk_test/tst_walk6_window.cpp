@@ -517,11 +517,6 @@ class TestWalk6Window : public QObject {
   }
 };
 
-int main(int argc, char* argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  TestWalk6Window test;
-  return QTest::qExec(&test, argc, argv);
-}
+PULSARIS_OFFSCREEN_TEST_MAIN(TestWalk6Window)
 
 #include "tst_walk6_window.moc"

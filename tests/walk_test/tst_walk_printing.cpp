@@ -279,11 +279,6 @@ class TestWalkPrinting : public QObject {
   }
 };
 
-int main(int argc, char* argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  TestWalkPrinting test;
-  return QTest::qExec(&test, argc, argv);
-}
+PULSARIS_OFFSCREEN_TEST_MAIN(TestWalkPrinting)
 
 #include "tst_walk_printing.moc"
