@@ -29,14 +29,7 @@ class Walk6Monkey final : public ModuleMonkey {
   QString Name() const override { return QStringLiteral("walkWindow"); }
 
  protected:
-  void BeforeOpening(MonkeyRun& run) override {
-    const bool french = run.Random().Chance(50);
-    SetDecimalSeparator(french ? ',' : '.');
-    UpDown::SetThousandsSeparator(french ? QString(QChar(0xA0)) : QStringLiteral(","));
-    separator_ = DecimalSeparator();
-    run.Log(french ? QStringLiteral("regional settings: decimal \",\", thousands no-break space")
-                   : QStringLiteral("regional settings: decimal \".\", thousands \",\""));
-  }
+  void BeforeOpening(MonkeyRun& run) override { separator_ = DrawRegionalSettings(run); }
 
   void Bind(ModuleWindow* window) override {
     man_ = Find<RadioButton>(window, "RadioButton1");

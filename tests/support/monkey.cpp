@@ -816,4 +816,13 @@ QString ErrorBoxText(const char* message) {
   return text;
 }
 
+char DrawRegionalSettings(MonkeyRun& run) {
+  const bool french = run.Random().Chance(50);
+  SetDecimalSeparator(french ? ',' : '.');
+  UpDown::SetThousandsSeparator(french ? QString(QChar(0xA0)) : QStringLiteral(","));
+  run.Log(french ? QStringLiteral("regional settings: decimal \",\", thousands no-break space")
+                 : QStringLiteral("regional settings: decimal \".\", thousands \",\""));
+  return DecimalSeparator();
+}
+
 }  // namespace pulsaris::testing

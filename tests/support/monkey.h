@@ -286,4 +286,8 @@ QRegularExpression ResultPattern(const QString& pattern);
 // sorts before it, ends the message already.
 QString ErrorBoxText(const char* message);
 
+// For windows that do not set the decimal separator: draws one of two regional settings
+// ("." with "," grouping, or "," with no-break-space grouping) and returns the separator in force.
+char DrawRegionalSettings(MonkeyRun& run);
+
 }  // namespace pulsaris::testing
