@@ -333,15 +333,7 @@ class TestHfssWindow : public QObject {
     const QStringList expected{"ComboBox1", "ComboBox2", "Edit1", "Edit2", "pas",
                                "pad",       "ComboBox3", "Edit7", "Edit5", "ComboBox4",
                                "Edit6",     "pam",       "Edit3", "Edit4", "Edit8"};
-    QStringList order;
-    QWidget* control = Find<QWidget>(window, "ComboBox1");
-    for (int i = 0; i < expected.size(); ++i) {
-      order << control->objectName();
-      do {
-        control = control->nextInFocusChain();
-      } while (!(control->focusPolicy() & Qt::TabFocus) || !control->isVisible());
-    }
-    QCOMPARE(order, expected);
+    QCOMPARE(TabOrder(window, "ComboBox1", expected.size()), expected);
   }
 
   void layout_data() {

@@ -460,15 +460,7 @@ class TestChdWindow : public QObject {
     const QStringList expected{"ComboBox1", "Edit1",     "Edit2",     "Edit3",     "Edit4",
                                "Edit5",     "ComboBox2", "Edit6",     "Edit7",     "Edit8",
                                "Edit9",     "Edit10",    "CheckBox1", "CheckBox2", "CheckBox3"};
-    QStringList order;
-    QWidget* control = Find<QWidget>(window, "ComboBox1");
-    for (qsizetype i = 0; i < expected.size(); ++i) {
-      order << control->objectName();
-      control = control->nextInFocusChain();
-      while (control->focusPolicy() == Qt::NoFocus || !control->isVisible())
-        control = control->nextInFocusChain();
-    }
-    QCOMPARE(order, expected);
+    QCOMPARE(TabOrder(window, "ComboBox1", expected.size()), expected);
   }
 };
 

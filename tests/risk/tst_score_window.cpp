@@ -202,15 +202,7 @@ class TestScoreWindow : public QObject {
   }
 
   void tabOrder() {
-    QStringList order;
-    QWidget* control = Find<QWidget>(window, "sexe");
-    for (int i = 0; i < 8; ++i) {
-      order << control->objectName();
-      control = control->nextInFocusChain();
-      while (control->focusPolicy() == Qt::NoFocus || !control->isVisible())
-        control = control->nextInFocusChain();
-    }
-    QCOMPARE(order,
+    QCOMPARE(TabOrder(window, "sexe", 8),
              (QStringList{"sexe", "Edit1", "Edit2", "Edit3", "syst", "fumeur", "risque", "score"}));
   }
 

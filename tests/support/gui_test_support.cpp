@@ -35,4 +35,16 @@ void PasteInto(QLineEdit* edit, const QString& text) {
 
 QString TextOf(QWidget* window, const char* name) { return Find<QLineEdit>(window, name)->text(); }
 
+QStringList TabOrder(QWidget* window, const char* first, qsizetype count) {
+  QStringList order;
+  QWidget* control = Find<QWidget>(window, first);
+  while (order.size() < count) {
+    order << control->objectName();
+    do {
+      control = control->nextInFocusChain();
+    } while (control->focusPolicy() == Qt::NoFocus || !control->isVisible());
+  }
+  return order;
+}
+
 }  // namespace pulsaris::testing

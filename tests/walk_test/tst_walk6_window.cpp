@@ -194,17 +194,10 @@ class TestWalk6Window : public QObject {
   }
 
   void tabOrder() {
-    QStringList order;
-    QWidget* control = Find<QWidget>(window, "RadioButton1");
-    for (int i = 0; i < 14; ++i) {
-      order << control->objectName();
-      do {
-        control = control->nextInFocusChain();
-      } while (control->focusPolicy() == Qt::NoFocus || !control->isVisible());
-    }
-    QCOMPARE(order, (QStringList{"RadioButton1", "RadioButton2", "eage", "etaille", "epoids",
-                                 "emesure", "pcent", "dtheoh", "Edit7", "Edit1", "Edit2", "Edit3",
-                                 "Edit4", "Edit5"}));
+    QCOMPARE(
+        TabOrder(window, "RadioButton1", 14),
+        (QStringList{"RadioButton1", "RadioButton2", "eage", "etaille", "epoids", "emesure",
+                     "pcent", "dtheoh", "Edit7", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5"}));
   }
 
   void predictedDistanceAndPercent_data() {
