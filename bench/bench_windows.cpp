@@ -11,13 +11,10 @@
 using namespace pulsaris;
 using namespace pulsaris::testing;
 
-class BenchWindows : public QObject {
+class BenchWindows : public MainWindowTest {
   Q_OBJECT
 
  private:
-  RecordingDialogs dialogs;
-  std::unique_ptr<TForm1> form;
-
   template <class Window>
   Window* Open(void (TForm1::*launch)()) {
     auto* window = OpenModule<Window>(*form, launch);
@@ -27,11 +24,8 @@ class BenchWindows : public QObject {
 
  private slots:
   void initTestCase() { PrepareGuiTest(); }
-  void init() {
-    form = std::make_unique<TForm1>();
-    form->show();
-  }
-  void cleanup() { form.reset(); }
+  void init() { QVERIFY(ShowMainWindow()); }
+  void cleanup() { CloseMainWindow(); }
 
   void score() {
     auto* window = Open<TFscore>(&TForm1::Score1Click);

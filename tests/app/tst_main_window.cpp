@@ -15,13 +15,10 @@
 using namespace pulsaris;
 using namespace pulsaris::testing;
 
-class TestMainWindow : public QObject {
+class TestMainWindow : public MainWindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<RecordingDialogs> dialogs;
-  std::unique_ptr<TForm1> form;
-
   QStringList MenuBarTitles() const {
     QStringList titles;
     for (QAction* action : form->menuBar()->actions()) titles << action->text();
@@ -39,16 +36,8 @@ class TestMainWindow : public QObject {
 
  private slots:
   void initTestCase() { PrepareGuiTest(); }
-  void init() {
-    dialogs = std::make_unique<RecordingDialogs>();
-    form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-  }
-  void cleanup() {
-    form.reset();
-    dialogs.reset();
-  }
+  void init() { QVERIFY(ShowMainWindow()); }
+  void cleanup() { CloseMainWindow(); }
 
   void startsAsTheLayoutSays() {
     QCOMPARE(form->windowTitle(), QStringLiteral("Pulsaris"));

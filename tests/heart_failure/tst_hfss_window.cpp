@@ -25,12 +25,10 @@ const QString kOpening[] = {"66.7", "7.40", "7.26", "Risque moyen"};
 
 }  // namespace
 
-class TestHfssWindow : public QObject {
+class TestHfssWindow : public MainWindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TForm1> form;
-  std::unique_ptr<RecordingDialogs> dialogs;
   TFhfss* window = nullptr;
 
   Edit* EditNamed(const char* name) const { return Find<Edit>(window, name); }
@@ -74,16 +72,11 @@ class TestHfssWindow : public QObject {
   void initTestCase() { PrepareGuiTest(); }
   void init() {
     SetDecimalSeparator('.');
-    dialogs = std::make_unique<RecordingDialogs>();
-    form = std::make_unique<TForm1>();
-    form->show();
+    QVERIFY(ShowMainWindow());
     window = OpenModule<TFhfss>(*form, &TForm1::HFSS1Click);
     QVERIFY(window);
   }
-  void cleanup() {
-    form.reset();
-    dialogs.reset();
-  }
+  void cleanup() { CloseMainWindow(); }
 
   void opensWithTheScoresOfItsStartValues() {
     QCOMPARE(Results(), QStringList(std::begin(kOpening), std::end(kOpening)));

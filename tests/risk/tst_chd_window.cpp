@@ -15,12 +15,10 @@
 using namespace pulsaris;
 using namespace pulsaris::testing;
 
-class TestChdWindow : public QObject {
+class TestChdWindow : public MainWindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TForm1> form;
-  std::unique_ptr<RecordingDialogs> dialogs;
   Tfchd* window = nullptr;
 
   // Absolute, ideal, relative and excess risk, as the user reads them.
@@ -62,17 +60,12 @@ class TestChdWindow : public QObject {
  private slots:
   void initTestCase() { PrepareGuiTest(); }
   void init() {
-    dialogs = std::make_unique<RecordingDialogs>();
-    form = std::make_unique<TForm1>();
-    form->show();
+    QVERIFY(ShowMainWindow());
     SetDecimalSeparator(',');  // the window's creation puts "." back
     window = OpenModule<Tfchd>(*form, &TForm1::RCV21Click);
     QVERIFY(window);
   }
-  void cleanup() {
-    form.reset();
-    dialogs.reset();
-  }
+  void cleanup() { CloseMainWindow(); }
 
   void opensWithTheResultsOfItsStartValues() {
     QCOMPARE(Results(), kStartResults);

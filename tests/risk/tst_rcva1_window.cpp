@@ -23,12 +23,10 @@ const QString kOverflow = QString::fromUtf8("Débordement en virgule flottante."
 const QString kHeadline = QStringLiteral("CHD(MI and Coronary Death) Risk Prediction");
 }  // namespace
 
-class TestRcva1Window : public QObject {
+class TestRcva1Window : public MainWindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TForm1> form;
-  std::unique_ptr<RecordingDialogs> dialogs;
   Tfrcva1* window = nullptr;
 
   QString Result() const { return TextOf(window, "risk"); }
@@ -55,17 +53,11 @@ class TestRcva1Window : public QObject {
  private slots:
   void initTestCase() { PrepareGuiTest(); }
   void init() {
-    dialogs = std::make_unique<RecordingDialogs>();
-    form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(ShowMainWindow());
     window = OpenModule<Tfrcva1>(*form, &TForm1::RCV1Click);
     QVERIFY(window);
   }
-  void cleanup() {
-    form.reset();
-    dialogs.reset();
-  }
+  void cleanup() { CloseMainWindow(); }
 
   void opensWithTheLayoutValues() {
     QCOMPARE(window->windowTitle(), QStringLiteral("RCV I"));

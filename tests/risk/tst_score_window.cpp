@@ -10,12 +10,10 @@
 using namespace pulsaris;
 using namespace pulsaris::testing;
 
-class TestScoreWindow : public QObject {
+class TestScoreWindow : public MainWindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TForm1> form;
-  std::unique_ptr<RecordingDialogs> dialogs;
   TFscore* window = nullptr;
 
   QString Result() const { return TextOf(window, "score"); }
@@ -29,16 +27,11 @@ class TestScoreWindow : public QObject {
  private slots:
   void initTestCase() { PrepareGuiTest(); }
   void init() {
-    dialogs = std::make_unique<RecordingDialogs>();
-    form = std::make_unique<TForm1>();
-    form->show();
+    QVERIFY(ShowMainWindow());
     window = OpenModule<TFscore>(*form, &TForm1::Score1Click);
     QVERIFY(window);
   }
-  void cleanup() {
-    form.reset();
-    dialogs.reset();
-  }
+  void cleanup() { CloseMainWindow(); }
 
   void opensWithTheRiskOfItsStartValues() {
     QCOMPARE(Result(), QStringLiteral("0.2 %"));

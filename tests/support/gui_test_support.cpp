@@ -10,6 +10,18 @@ namespace pulsaris::testing {
 
 bool RecordingDialogs::ConfirmPrint(QPrinter& printer, QWidget*) { return onPrint(printer); }
 
+bool MainWindowTest::ShowMainWindow() {
+  dialogs = std::make_unique<RecordingDialogs>();
+  form = std::make_unique<TForm1>();
+  form->show();
+  return QTest::qWaitForWindowActive(form.get());
+}
+
+void MainWindowTest::CloseMainWindow() {
+  form.reset();
+  dialogs.reset();
+}
+
 void PrepareGuiTest() {
   ApplyRegionalSettings();
   SetDecimalSeparator('.');

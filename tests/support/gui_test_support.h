@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTest>
 #include <functional>
+#include <memory>
 
 #include "app/dialogs.h"
 #include "app/main_window.h"
@@ -28,6 +29,17 @@ class RecordingDialogs final : public DialogService {
   std::function<bool(QPrinter&)> onPrint = [](QPrinter&) { return false; };
   QStringList errors;
   QStringList informations;
+};
+
+// What every window test starts from: each box answered, and the main window shown.
+class MainWindowTest : public QObject {
+ protected:
+  // Shows a fresh main window with a fresh recorder of boxes; false if it never became active.
+  bool ShowMainWindow();
+  void CloseMainWindow();
+
+  std::unique_ptr<RecordingDialogs> dialogs;
+  std::unique_ptr<TForm1> form;  // declared last, so destroyed before the recorder
 };
 
 // Application set-up shared by the GUI tests: fonts, style, "." as the regional separator.

@@ -17,12 +17,10 @@
 using namespace pulsaris;
 using namespace pulsaris::testing;
 
-class TestWalk6Window : public QObject {
+class TestWalk6Window : public MainWindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<RecordingDialogs> dialogs;
-  std::unique_ptr<TForm1> form;
   TFwalk* window = nullptr;
 
   Edit* EditNamed(const char* name) const { return Find<Edit>(window, name); }
@@ -62,16 +60,12 @@ class TestWalk6Window : public QObject {
  private slots:
   void initTestCase() { PrepareGuiTest(); }
   void init() {
-    dialogs = std::make_unique<RecordingDialogs>();
-    form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(ShowMainWindow());
     window = OpenModule<TFwalk>(*form, &TForm1::estmarche1Click);
     QVERIFY(window);
   }
   void cleanup() {
-    form.reset();
-    dialogs.reset();
+    CloseMainWindow();
     SetDecimalSeparator('.');
     UpDown::SetThousandsSeparator(QStringLiteral(","));
   }
