@@ -71,8 +71,6 @@ void UpDown::SetRange(int min, int max) {
 
 void UpDown::SetMin(int min) { min_ = static_cast<std::int16_t>(min); }
 
-void UpDown::SetMax(int max) { max_ = static_cast<std::int16_t>(max); }
-
 int UpDown::TextPosition() const {
   if (edit_) {
     QString text = edit_->text();

@@ -27,7 +27,6 @@ class UpDown : public QWidget {
   void Associate(Edit* edit);
   void SetRange(int min, int max);
   void SetMin(int min);  // leaves the text and the stored position as they are
-  void SetMax(int max);
   int Min() const { return min_; }
   int Max() const { return max_; }
 
