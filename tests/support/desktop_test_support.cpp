@@ -1,0 +1,7 @@
+#include "support/desktop_test_support.h"
+
+namespace pulsaris::testing {
+
+void PrepareDesktopTest() { PrepareGuiTest(); }
+
+}  // namespace pulsaris::testing
