@@ -12,8 +12,7 @@ namespace {
 class ModalDialogs final : public DialogService {
  public:
   void ShowError(const QString& message) override {
-    Show(QMessageBox::Critical, QApplication::applicationDisplayName(), message,
-         QApplication::activeWindow());
+    Show(QMessageBox::Critical, QStringLiteral("Pulsaris"), message, QApplication::activeWindow());
   }
   void ShowInformation(const QString& text) override {
     // No parent: the About box stands centred on the screen.

@@ -1,10 +1,12 @@
 #include "app/module_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <string_view>
 
 #include "app/controls/dispatch.h"
 #include "app/controls/up_down.h"
@@ -14,25 +16,36 @@ namespace pulsaris {
 
 namespace {
 
-// The system menu of a fixed child: no size, no maximise, French captions.
+// The system menu of a fixed child: no size, no maximise, French captions, and Ctrl+F4 to
+// close on every platform (X11's own close key is Ctrl+W, which would throw the inputs away).
 void TrimSystemMenu(QMdiSubWindow* child) {
   QMenu* menu = child->systemMenu();
   if (!menu) return;
-  const QList<QAction*> actions = menu->actions();
-  const char* keep[][2] = {{"&Restore", "&Restaurer"},
-                           {"&Move", "&Déplacer"},
-                           {"Mi&nimize", "Réd&uire"},
-                           {"&Close", "&Fermer"}};
-  for (QAction* action : actions) {
+  struct Entry {
+    const char* english;
+    const char* french;
+  };
+  constexpr Entry kKept[] = {{"&Restore", "&Restaurer"},
+                             {"&Move", "&Déplacer"},
+                             {"Mi&nimize", "Réd&uire"},
+                             {"&Close", "&Fermer"}};
+  for (QAction* action : menu->actions()) {
     if (action->isSeparator()) continue;
-    bool kept = false;
-    for (const auto& [english, french] : keep) {
-      if (action->text() == QLatin1String(english)) {
-        action->setText(QString::fromUtf8(french));
-        kept = true;
+    const Entry* kept = nullptr;
+    for (const Entry& entry : kKept) {
+      // Qt names the entries through its own translation, when one is loaded.
+      if (action->text() == QCoreApplication::translate("QMdiSubWindow", entry.english)) {
+        kept = &entry;
       }
     }
-    action->setVisible(kept);
+    action->setVisible(kept != nullptr);
+    if (!kept) continue;
+    action->setText(QString::fromUtf8(kept->french));
+    if (std::string_view(kept->english) == "&Close") {
+      action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+      action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+      child->addAction(action);
+    }
   }
 }
 
@@ -61,7 +74,7 @@ void ModuleWindow::AddMenuSeparator() { menu_->addSeparator(); }
 QMdiSubWindow* ModuleWindow::OpenIn(QMdiArea* area) {
   const Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                Qt::WindowCloseButtonHint;
+                                Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
   QMdiSubWindow* child = area->addSubWindow(this, flags);
   child->setAttribute(Qt::WA_DeleteOnClose);
   child->setWindowIcon(windowIcon());

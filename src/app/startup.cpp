@@ -13,7 +13,7 @@ void PrepareEnvironment() {
 }
 
 void ApplyRegionalSettings() {
-  QApplication::setApplicationDisplayName(QStringLiteral("Pulsaris"));
+  // No display name: under X11 Qt would append it to every window's title.
   QApplication::setApplicationName(QStringLiteral("Pulsaris"));
   QApplication::setStyle(QStringLiteral("Fusion"));
   // Liberation Sans has Arial's metrics; it stands in for both faces of the layouts.
