@@ -1,7 +1,6 @@
 // TryParseNumber and ParseNumber against a recogniser of their syntax written apart from them.
 // Input: byte 0 picks the decimal separator ('.' when even, ',' when odd), the rest is the text.
 
-#include <cerrno>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -107,20 +106,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   const std::string cText = CText(*number);
-  errno = 0;
   const long double reference = std::strtold(cText.c_str(), nullptr);
-  const bool outOfRange = errno == ERANGE;
   if (std::isinf(reference)) {
     Check(!tried, "a value beyond the extended range fails", text);
     return 0;
   }
   Check(tried.has_value(), "every text of the syntax within range is accepted", text);
-  if (outOfRange) {
-    // Underflow: the nearest subnormal, or a zero of the text's sign.
-    const long double zero = number->negative ? -0.0L : 0.0L;
-    Check(SameValue(*tried, reference) || SameValue(*tried, zero), "an underflow reads as 0", text);
-  } else {
-    Check(SameValue(*tried, reference), "the value is the correctly rounded one", text);
-  }
+  // Underflow included: the nearest subnormal, or a zero of the text's sign; nothing flushed.
+  Check(SameValue(*tried, reference), "the value is the correctly rounded one", text);
   return 0;
 }

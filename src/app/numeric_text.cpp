@@ -1,7 +1,9 @@
 #include "app/numeric_text.h"
 
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "app/float_checks.h"
@@ -63,6 +65,12 @@ std::string GeneralForm(long double value) {
     }
   }
   return mantissa + "E" + IntegerText(exponent);
+}
+
+// The normalised text (digits, ".", exponent) under the "C" locale, whatever the process's.
+long double NearestInRange(const std::string& normalized) {
+  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  return strtold_l(normalized.c_str(), nullptr, cLocale);
 }
 
 }  // namespace
@@ -133,15 +141,8 @@ std::optional<long double> TryParseNumber(std::string_view text) {
     ++i;
   }
   std::size_t integerDigits = 0;
-  std::size_t leadingZeros = 0;  // zeros before the first significant digit
-  bool seenSignificant = false;
-  auto takeDigit = [&](char c) {
-    normalized += c;
-    if (c != '0') seenSignificant = true;
-    if (!seenSignificant) ++leadingZeros;
-  };
   while (i < n && IsDigit(text[i])) {
-    takeDigit(text[i++]);
+    normalized += text[i++];
     ++integerDigits;
   }
   bool hasSeparator = false;
@@ -149,7 +150,7 @@ std::optional<long double> TryParseNumber(std::string_view text) {
     hasSeparator = true;
     ++i;
     normalized += '.';
-    while (i < n && IsDigit(text[i])) takeDigit(text[i++]);
+    while (i < n && IsDigit(text[i])) normalized += text[i++];
   }
   if (integerDigits == 0 && !hasSeparator) return std::nullopt;
   if (normalized.empty() || normalized == "-" || normalized.back() == '.') normalized += '0';
@@ -179,14 +180,12 @@ std::optional<long double> TryParseNumber(std::string_view text) {
   long double value = 0.0L;
   auto [ptr, ec] = std::from_chars(normalized.data(), normalized.data() + normalized.size(), value);
   if (ec == std::errc::result_out_of_range) {
-    if (!seenSignificant) return normalized.front() == '-' ? -0.0L : 0.0L;
-    // The decimal magnitude tells overflow, which fails, from underflow, which reads as 0.
-    const long long magnitude =
-        exponent + static_cast<long long>(integerDigits) - static_cast<long long>(leadingZeros);
-    if (magnitude > 0) return std::nullopt;
-    return normalized.front() == '-' ? -0.0L : 0.0L;
+    // from_chars refuses subnormal and underflowing results alike; the C library gives the
+    // nearest subnormal, or a zero of the text's sign, and infinity beyond the range.
+    value = NearestInRange(normalized);
+  } else if (ec != std::errc() || ptr != normalized.data() + normalized.size()) {
+    return std::nullopt;
   }
-  if (ec != std::errc() || ptr != normalized.data() + normalized.size()) return std::nullopt;
   if (!std::isfinite(value)) return std::nullopt;
   return value;
 }

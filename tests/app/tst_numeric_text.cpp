@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include <cmath>
 #include <limits>
 
 #include "app/float_checks.h"
@@ -32,6 +33,7 @@ class TestNumericText : public QObject {
     QTest::newRow("below half") << "0%" << 0.49L << "0%";
     QTest::newRow("tiny") << "0.0000" << 1e-30L << "0.0000";
     QTest::newRow("tiny negative") << "0.0000" << -1e-30L << "0.0000";
+    QTest::newRow("subnormal") << "0.00" << -1e-4940L << "0.00";
     QTest::newRow("negative zero") << "0.0" << -0.0L << "0.0";
     QTest::newRow("zero") << "0%" << 0.0L << "0%";
     QTest::newRow("carry into new digit") << "0.0" << 99.96L << "100.0";
@@ -105,6 +107,16 @@ class TestNumericText : public QObject {
     QTest::newRow("huge exponent") << '.' << "1e99999999999999999999" << false << 0.0L;
     QTest::newRow("within extended range") << '.' << "1e4000" << true << 1e4000L;
     QTest::newRow("underflow reads as zero") << '.' << "1e-6000" << true << 0.0L;
+    // Below the smallest normal value the nearest subnormal one, never a flush to zero.
+    QTest::newRow("subnormal") << '.' << "1e-4940" << true << 1e-4940L;
+    QTest::newRow("negative subnormal") << '.' << "-1e-4940" << true << -1e-4940L;
+    QTest::newRow("subnormal under comma") << ',' << "2,5e-4945" << true << 2.5e-4945L;
+    QTest::newRow("subnormal written out") << '.' << "0.000000000001e-4935" << true << 1e-4947L;
+    QTest::newRow("just below the smallest normal") << '.' << "3.3e-4932" << true << 3.3e-4932L;
+    QTest::newRow("nearest is the smallest subnormal")
+        << '.' << "4e-4951" << true << std::numeric_limits<long double>::denorm_min();
+    QTest::newRow("below half the smallest subnormal") << '.' << "1e-4952" << true << 0.0L;
+    QTest::newRow("negative underflow keeps its sign") << '.' << "-1e-6000" << true << -0.0L;
   }
   void tryParseNumber() {
     QFETCH(char, separator);
@@ -114,7 +126,10 @@ class TestNumericText : public QObject {
     SetDecimalSeparator(separator);
     const auto parsed = TryParseNumber(text.toStdString());
     QCOMPARE(parsed.has_value(), ok);
-    if (ok) QCOMPARE(*parsed, value);
+    if (ok) {
+      QCOMPARE(*parsed, value);
+      QCOMPARE(std::signbit(*parsed), std::signbit(value));
+    }
   }
 
   void parseNumberMessage() {
