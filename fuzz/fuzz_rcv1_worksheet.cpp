@@ -3,6 +3,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -122,6 +123,24 @@ std::string ResultFor(double risk) {
   if (static_cast<long double>(risk) < 0.01L) return "inférieur à 1%";
   const long double percent = std::floor(static_cast<long double>(risk) * 100.0L + 0.5L);
   return std::to_string(static_cast<int>(percent)) + "%";
+}
+
+// (0,8) is ln age x smoker; the person's products (4,8) and (8,8) take ln age capped at
+// fmt4(ln 70) for men and fmt4(ln 78) for women. Each four-decimal rounding moves a value by
+// 0.00005 at most.
+void CheckAgeSmokerCells(const std::string& logAge, const std::string& smoker,
+                         const std::string& term, const std::string& menProduct,
+                         const std::string& womenProduct, const std::string& label) {
+  const double age = Value(logAge);
+  const double index = Value(smoker);
+  auto near = [](double shown, double exact, double roundings) {
+    return std::fabs(shown - exact) <= 0.00005 * roundings + 1e-12 * std::fabs(exact);
+  };
+  Check(near(Value(term), age * index, 1), "(0,8) is ln age x smoker, never capped", label);
+  Check(near(Value(menProduct), std::min(age, 4.2485) * index * -2.8437, 1 + 2.8437 + 1),
+        "the men's smoker product takes ln age capped at 70 years", label);
+  Check(near(Value(womenProduct), std::min(age, 4.3567) * index * -2.9969, 1 + 2.9969 + 1),
+        "the women's smoker product takes ln age capped at 78 years", label);
 }
 
 }  // namespace
@@ -293,6 +312,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(result.has_value(), "filled guard cells give a result", label);
         Check(*result == ResultFor(Value(now(index, 12))),
               "the result text of the selected risk cell", label + " result " + *result);
+        CheckAgeSmokerCells(was(0, 1), was(0, 6), now(0, 8), now(4, 8), now(8, 8), label);
         break;
       }
     }

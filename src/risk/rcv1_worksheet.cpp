@@ -1,5 +1,6 @@
 #include "risk/rcv1_worksheet.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -35,6 +36,9 @@ struct TSexColumns {
   int reference;
   int referenceProduct;
   int personProduct;
+  // fmt4(ln of the age above which the smoker interaction stops growing): without the cap the
+  // term outweighs the smoker coefficient and smoking would lower the risk of the old.
+  std::string_view smokerAgeCap;
 };
 
 struct TSexSeed {
@@ -44,8 +48,8 @@ struct TSexSeed {
   std::string_view survivalAt10Years;
 };
 
-constexpr TSexColumns kMenColumns{1, 2, 3, 4};
-constexpr TSexColumns kWomenColumns{5, 6, 7, 8};
+constexpr TSexColumns kMenColumns{1, 2, 3, 4, "4.2485"};    // 70 years
+constexpr TSexColumns kWomenColumns{5, 6, 7, 8, "4.3567"};  // 78 years
 
 constexpr TSexSeed kMenSeed{
     {"52.0096", "20.0141", "-0.9060", "1.3058", "0.2415", "12.0963", "-4.6050", "-2.8437",
@@ -108,10 +112,20 @@ double Risk(long double survival, long double factor) {
   return ToDouble(1.0L - power);
 }
 
+// The ln age x smoker term with ln age capped, formed as its cell (0,8) is, but written nowhere;
+// at or under the cap age it is that cell's text.
+long double CappedAgeSmokerTerm(const Cells& cells, const TSexColumns& columns) {
+  const long double logAge =
+      std::min(Read(cells, kTermColumn, kAgeRow), ParseNumber(columns.smokerAgeCap));
+  return ParseNumber(FourDecimals(ToDouble(logAge * Read(cells, kTermColumn, kSmokerRow))));
+}
+
 void EvaluateSex(Cells& cells, const TSexColumns& columns) {
   for (int row = 1; row <= kTermRows; ++row) {
+    const long double term =
+        row == kAgeSmokerRow ? CappedAgeSmokerTerm(cells, columns) : Read(cells, kTermColumn, row);
     At(cells, columns.personProduct, row) =
-        FourDecimals(Product(cells, kTermColumn, row, columns.coefficient, row));
+        FourDecimals(term * Read(cells, columns.coefficient, row));
   }
   At(cells, columns.personProduct, kSumRow) = FourDecimals(ColumnSum(cells, columns.personProduct));
   const double difference = ToDouble(Read(cells, columns.personProduct, kSumRow) -

@@ -14,7 +14,9 @@ namespace pulsaris {
 //
 // Column 0 holds the person's terms, columns 1-4 the men's function (coefficient, reference
 // value, their product, the person's product) and columns 5-8 the women's; row 10 holds the
-// sums, row 11 the baseline survivals and row 12 the risks at 5 and 10 years.
+// sums, row 11 the baseline survivals and row 12 the risks at 5 and 10 years. The person's
+// ln age x smoker product takes ln age capped at 70 years for men and 78 for women, so that
+// smoking never lowers the risk; (0,8) itself keeps the uncapped product.
 class TRcv1Worksheet {
  public:
   static constexpr int kColumns = 9;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/float_checks.h"
@@ -203,7 +204,7 @@ class TestRcv1Worksheet : public QObject {
         << TPerson{56, "1.89", "0.32", 172, 0, 0} << 0 << 1 << TCellText{2, 12, "0.1350"} << "14%";
     QTest::newRow("30% itself") << TPerson{54, "2.10", "0.24", 156, 0, 1} << 0 << 1
                                 << TCellText{2, 12, "0.3000"} << "30%";
-    QTest::newRow("just above 30%") << TPerson{72, "3.03", "0.47", 177, 1, 1} << 0 << 1
+    QTest::newRow("just above 30%") << TPerson{72, "2.40", "0.45", 171, 1, 1} << 0 << 1
                                     << TCellText{2, 12, "0.3001"} << above30;
     QTest::newRow("1% itself") << TPerson{43, "1.56", "1.00", 168, 1, 0} << 0 << 1
                                << TCellText{2, 12, "0.0100"} << "1%";
@@ -233,6 +234,118 @@ class TestRcv1Worksheet : public QObject {
     QCOMPARE(AllCells(worksheet), before);
     QCOMPARE(QString::fromStdString(worksheet.Cell(selected.column, selected.row)),
              QString::fromUtf8(selected.text));
+  }
+
+  // ln age in the smoker interaction stops at 70 years for men and 78 for women. A man of 75
+  // or more would otherwise get a lower risk as a smoker (17% against 20% at 75, 16% against
+  // 22% at 79, for this profile at 10 years). Expected cells derived apart from the code, cell
+  // by cell in exact rational arithmetic, by rcv1_reference.py beside this file.
+  void smokerAgeCap_data() {
+    QTest::addColumn<int>("sex");
+    QTest::addColumn<TPerson>("person");
+    QTest::addColumn<QString>("ageSmokerCell");
+    QTest::addColumn<QString>("ageSmokerProduct");
+    QTest::addColumn<QString>("risk5");
+    QTest::addColumn<QString>("risk10");
+    QTest::addColumn<QString>("result5");
+    QTest::addColumn<QString>("result10");
+    struct TRow {
+      const char* name;
+      int sex;
+      std::int16_t age;
+      int smoker;
+      const char *ageSmokerCell, *ageSmokerProduct, *risk5, *risk10, *result5, *result10;
+    };
+    // Total cholesterol 2.40 g/L, HDL 0.45 g/L, 140 mmHg, untreated.
+    // clang-format off
+    const TRow rows[] = {
+      {"man of 69, non-smoker", 0, 69, 0, "0.0000", "0.0000", "0.0734", "0.1787", "7%", "18%"},
+      {"man of 69, smoker", 0, 69, 1, "4.2341", "-12.0405", "0.0775", "0.1880", "8%", "19%"},
+      {"man of 70, non-smoker", 0, 70, 0, "0.0000", "0.0000", "0.0754", "0.1832", "8%", "18%"},
+      {"man of 70, smoker", 0, 70, 1, "4.2485", "-12.0815", "0.0765", "0.1856", "8%", "19%"},
+      {"man of 71, non-smoker", 0, 71, 0, "0.0000", "0.0000", "0.0772", "0.1874", "8%", "19%"},
+      {"man of 71, smoker", 0, 71, 1, "4.2627", "-12.0815", "0.0783", "0.1899", "8%", "19%"},
+      {"man of 75, non-smoker", 0, 75, 0, "0.0000", "0.0000", "0.0840", "0.2028", "8%", "20%"},
+      {"man of 75, smoker", 0, 75, 1, "4.3175", "-12.0815", "0.0852", "0.2055", "9%", "21%"},
+      {"man of 77, non-smoker", 0, 77, 0, "0.0000", "0.0000", "0.0870", "0.2094", "9%", "21%"},
+      {"man of 77, smoker", 0, 77, 1, "4.3438", "-12.0815", "0.0882", "0.2122", "9%", "21%"},
+      {"man of 78, non-smoker", 0, 78, 0, "0.0000", "0.0000", "0.0883", "0.2124", "9%", "21%"},
+      {"man of 78, smoker", 0, 78, 1, "4.3567", "-12.0815", "0.0896", "0.2152", "9%", "22%"},
+      {"man of 79, non-smoker", 0, 79, 0, "0.0000", "0.0000", "0.0896", "0.2152", "9%", "22%"},
+      {"man of 79, smoker", 0, 79, 1, "4.3694", "-12.0815", "0.0909", "0.2180", "9%", "22%"},
+      {"woman of 69, non-smoker", 1, 69, 0, "0.0000", "0.0000", "0.0232", "0.0639", "2%", "6%"},
+      {"woman of 69, smoker", 1, 69, 1, "4.2341", "-12.6892", "0.0340", "0.0926", "3%", "9%"},
+      {"woman of 70, non-smoker", 1, 70, 0, "0.0000", "0.0000", "0.0246", "0.0676", "2%", "7%"},
+      {"woman of 70, smoker", 1, 70, 1, "4.2485", "-12.7323", "0.0345", "0.0939", "3%", "9%"},
+      {"woman of 71, non-smoker", 1, 71, 0, "0.0000", "0.0000", "0.0260", "0.0714", "3%", "7%"},
+      {"woman of 71, smoker", 1, 71, 1, "4.2627", "-12.7749", "0.0350", "0.0952", "4%", "10%"},
+      {"woman of 77, non-smoker", 1, 77, 0, "0.0000", "0.0000", "0.0359", "0.0976", "4%", "10%"},
+      {"woman of 77, smoker", 1, 77, 1, "4.3438", "-13.0179", "0.0380", "0.1031", "4%", "10%"},
+      {"woman of 78, non-smoker", 1, 78, 0, "0.0000", "0.0000", "0.0378", "0.1025", "4%", "10%"},
+      {"woman of 78, smoker", 1, 78, 1, "4.3567", "-13.0566", "0.0385", "0.1044", "4%", "10%"},
+      {"woman of 79, non-smoker", 1, 79, 0, "0.0000", "0.0000", "0.0397", "0.1076", "4%", "11%"},
+      {"woman of 79, smoker", 1, 79, 1, "4.3694", "-13.0566", "0.0405", "0.1095", "4%", "11%"},
+    };
+    // clang-format on
+    for (const TRow& row : rows) {
+      QTest::newRow(row.name) << row.sex << TPerson{row.age, "2.40", "0.45", 140, 0, row.smoker}
+                              << row.ageSmokerCell << row.ageSmokerProduct << row.risk5
+                              << row.risk10 << QString::fromUtf8(row.result5)
+                              << QString::fromUtf8(row.result10);
+    }
+  }
+  void smokerAgeCap() {
+    QFETCH(int, sex);
+    QFETCH(TPerson, person);
+    QFETCH(QString, ageSmokerCell);
+    QFETCH(QString, ageSmokerProduct);
+    QFETCH(QString, risk5);
+    QFETCH(QString, risk10);
+    QFETCH(QString, result5);
+    QFETCH(QString, result10);
+    TRcv1Worksheet worksheet = Filled(person);
+    QCOMPARE(ResultText(worksheet.EvaluateWorksheet(sex, 0)), result5);
+    QCOMPARE(ResultText(worksheet.EvaluateWorksheet(sex, 1)), result10);
+    auto cell = [&](int column, int row) {
+      return QString::fromStdString(worksheet.Cell(column, row));
+    };
+    const int coefficientColumn = sex == 0 ? 1 : 5;
+    QCOMPARE(cell(0, 8), ageSmokerCell);  // the term itself is never capped
+    QCOMPARE(cell(coefficientColumn + 3, 8), ageSmokerProduct);
+    QCOMPARE(cell(coefficientColumn, 12), risk5);
+    QCOMPARE(cell(coefficientColumn + 1, 12), risk10);
+  }
+
+  // Over the whole age range of the window, for both functions and horizons.
+  void smokingNeverLowersTheRisk_data() {
+    QTest::addColumn<TPerson>("person");
+    QTest::newRow("window's start values") << kWindowStart;
+    QTest::newRow("high cholesterol, low HDL") << TPerson{30, "2.40", "0.45", 140, 0, 0};
+    QTest::newRow("treated hypertension") << TPerson{30, "3.10", "0.35", 190, 1, 0};
+    QTest::newRow("favourable lipids") << TPerson{30, "1.60", "0.90", 110, 0, 0};
+  }
+  void smokingNeverLowersTheRisk() {
+    QFETCH(TPerson, person);
+    for (std::int16_t age = 30; age <= 79; ++age) {
+      person.age = age;
+      person.smoker = 0;
+      TRcv1Worksheet nonSmoker = Filled(person);
+      person.smoker = 1;
+      TRcv1Worksheet smoker = Filled(person);
+      QVERIFY(nonSmoker.EvaluateWorksheet(0, 1).has_value());
+      QVERIFY(smoker.EvaluateWorksheet(0, 1).has_value());
+      for (const auto& [column, row] : {std::pair{1, 12}, {2, 12}, {5, 12}, {6, 12}}) {
+        const long double withSmoking = ParseNumber(smoker.Cell(column, row));
+        const long double without = ParseNumber(nonSmoker.Cell(column, row));
+        QVERIFY2(withSmoking >= without,
+                 qPrintable(QStringLiteral("age %1, cell (%2,%3): %4 against %5 without")
+                                .arg(age)
+                                .arg(column)
+                                .arg(row)
+                                .arg(QString::fromStdString(smoker.Cell(column, row)),
+                                     QString::fromStdString(nonSmoker.Cell(column, row)))));
+      }
+    }
   }
 
   void resultText_data() {

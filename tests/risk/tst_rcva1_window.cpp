@@ -165,6 +165,47 @@ class TestRcva1Window : public MainWindowTest {
     QVERIFY(dialogs->errors.isEmpty());
   }
 
+  // Smoking never lowers the risk: ln age in the smoker term stops at 70 years for men and 78
+  // for women (values derived by rcv1_reference.py beside this file).
+  void smokerAgeCap_data() {
+    QTest::addColumn<QString>("age");
+    QTest::addColumn<QString>("hdl");
+    QTest::addColumn<QString>("pressure");
+    QTest::addColumn<int>("sex");
+    QTest::addColumn<int>("smoker");
+    QTest::addColumn<int>("horizon");
+    QTest::addColumn<QString>("expected");
+    // clang-format off
+    QTest::newRow("smoking man of 75") << "75" << "0.45" << "140" << 0 << 1 << 1 << "21%";
+    QTest::newRow("non-smoking man of 75") << "75" << "0.45" << "140" << 0 << 0 << 1 << "20%";
+    QTest::newRow("smoking man of 79") << "79" << "0.45" << "140" << 0 << 1 << 1 << "22%";
+    QTest::newRow("non-smoking man of 79") << "79" << "0.45" << "140" << 0 << 0 << 1 << "22%";
+    QTest::newRow("smoking woman of 79") << "79" << "0.35" << "160" << 1 << 1 << 1 << "20%";
+    QTest::newRow("smoking woman of 79, 5 years") << "79" << "0.35" << "160" << 1 << 1 << 0 << "8%";
+    QTest::newRow("non-smoking woman of 79") << "79" << "0.35" << "160" << 1 << 0 << 1 << "19%";
+    QTest::newRow("smoking woman of 78") << "78" << "0.35" << "160" << 1 << 1 << 1 << "19%";
+    // clang-format on
+  }
+  void smokerAgeCap() {
+    QFETCH(QString, age);
+    QFETCH(QString, hdl);
+    QFETCH(QString, pressure);
+    QFETCH(int, sex);
+    QFETCH(int, smoker);
+    QFETCH(int, horizon);
+    QFETCH(QString, expected);
+    TypeInto(EditNamed("Edit1"), age);
+    TypeInto(EditNamed("Edit2"), QStringLiteral("2.40"));
+    TypeInto(EditNamed("Edit3"), hdl);
+    TypeInto(EditNamed("Edit4"), pressure);
+    Pick("sexe", sex);
+    Pick("ComboBox3", smoker);
+    Pick("duree", horizon);
+    QCOMPARE(List("ComboBox2")->currentIndex(), 0);
+    QCOMPARE(Result(), expected);
+    QVERIFY(dialogs->errors.isEmpty());
+  }
+
   void treatmentFromTheArrows() {
     Edit* pressure = EditNamed("Edit4");
     DropDownList* treatment = List("ComboBox2");
