@@ -67,15 +67,16 @@ void TFscore::risqueClick() {
 void TFscore::systChange() {
   const auto parsed = TryParseNumber(ui->Edit3->Text());
   if (!parsed) return;
-  long double number = ToDouble(*parsed);
+  // Extended precision throughout: through a double, 2.25 g/L would read 5.80 mmol/L, not 5.81.
+  long double number = *parsed;
   const int selected = ui->syst->ItemIndex();
   if (selected == kMmol && ui->syst->Tag == kGrams) {
     ui->Edit3->setStatusTip(QStringLiteral("[4-8] mmol/L"));
-    number = ToDouble(GramsToMmol(number));
+    number = GramsToMmol(number);
     ui->syst->Tag = kMmol;
   } else if (selected == kGrams && ui->syst->Tag == kMmol) {
     ui->Edit3->setStatusTip(QStringLiteral("[1.55-3.10] g/L"));
-    number = ToDouble(MmolToGrams(number));
+    number = MmolToGrams(number);
     ui->syst->Tag = kGrams;
   }
   ui->Edit3->SetText(FormatNumber("0.00", number));

@@ -113,6 +113,50 @@ class TestScoreWindow : public MainWindowTest {
     QCOMPARE(unit->Tag, 0);
   }
 
+  // Each text times or divided by 2.58 is an exact half of the last decimal, which goes away
+  // from zero; a double on the way lies below the half.
+  void unitSwitchKeepsExtendedPrecision_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("2.25 g/L is 5.805 mmol/L") << 1 << "2.25"
+                                              << "5.81";
+    QTest::newRow("1.75 g/L is 4.515 mmol/L") << 1 << "1.75"
+                                              << "4.52";
+    QTest::newRow("2.75 g/L is 7.095 mmol/L") << 1 << "2.75"
+                                              << "7.10";
+    QTest::newRow("3.25 g/L is 8.385 mmol/L") << 1 << "3.25"
+                                              << "8.39";
+    QTest::newRow("5.1987 mmol/L is 2.015 g/L") << 0 << "5.1987"
+                                                << "2.02";
+    QTest::newRow("4.0119 mmol/L is 1.555 g/L") << 0 << "4.0119"
+                                                << "1.56";
+  }
+  void unitSwitchKeepsExtendedPrecision() {
+    QFETCH(int, from);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    if (from == 1) Pick("syst", 1);
+    TypeInto(EditNamed("Edit3"), text);
+    Pick("syst", 1 - from);
+    QCOMPARE(EditNamed("Edit3")->text(), expected);
+    QCOMPARE(Find<DropDownList>(window, "syst")->Tag, 1 - from);
+    QVERIFY(dialogs->errors.isEmpty());
+  }
+
+  // A number of the extended range passes the switch; the double the model takes overflows.
+  void unitSwitchBeyondADouble() {
+    const QString overflow = QString::fromUtf8("Débordement en virgule flottante.");
+    PasteInto(EditNamed("Edit3"), QStringLiteral("1e400"));
+    QCOMPARE(dialogs->errors, QStringList{overflow});
+    Pick("syst", 1);
+    QCOMPARE(EditNamed("Edit3")->text(), QStringLiteral("3.87596899224806E399"));
+    QCOMPARE(EditNamed("Edit3")->statusTip(), QStringLiteral("[1.55-3.10] g/L"));
+    QCOMPARE(Find<DropDownList>(window, "syst")->Tag, 1);
+    QCOMPARE(dialogs->errors, (QStringList{overflow, overflow}));
+    QCOMPARE(Result(), QStringLiteral("0.2 %"));
+  }
+
   void pickingTheRecordedUnitReformats() {
     Pick("syst", 0);
     QCOMPARE(EditNamed("Edit3")->text(), QStringLiteral("5.00"));
