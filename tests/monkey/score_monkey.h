@@ -1,5 +1,12 @@
 #pragma once
 
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "app/controls/choice_controls.h"
 #include "app/controls/edit.h"
 #include "app/controls/up_down.h"
@@ -13,7 +20,8 @@ namespace pulsaris::testing {
 
 // The Score window against its oracle: one result, kept while the cholesterol text is not a
 // number, an error box only where the conversion to double or the model fails; the unit
-// switch converts only when the selection differs from the recorded unit.
+// switch converts only when the selection differs from the recorded unit, in extended precision,
+// its texts worked out in exact decimal arithmetic wherever they are plain decimals.
 class ScoreMonkey final : public ModuleMonkey {
  public:
   explicit ScoreMonkey(TForm1& form)
@@ -126,28 +134,105 @@ class ScoreMonkey final : public ModuleMonkey {
     inputs.age = o_.upDown1.Read();
     const auto number = TryParseNumber(o_.edit3.text.toStdString());
     if (!number) return;
-    // The model's cholesterol is a double in mmol/L.
+    // The model takes a double in mmol/L: the extended value, or its product by 2.58, narrowed.
     inputs.cholesterol = ToDouble(o_.syst == kGrams ? *number * 2.58L : *number);
     inputs.smoker = o_.fumeur;
     inputs.systolic = o_.upDown2.Read();
     o_.score = QString::fromStdString(FormatNumber("0.0 %", ScoreRisk(inputs)));
   }
 
+  enum class TConversion { None, ToMmol, ToGrams };
+
+  // The unit switch by its rule: the number in extended precision through x 2.58 or / 2.58 and
+  // the "0.00" pattern. A plain decimal text is worked out apart from the program's arithmetic.
   void systChange() {
-    const auto parsed = TryParseNumber(o_.edit3.text.toStdString());
-    if (!parsed) return;
-    double number = ToDouble(*parsed);
+    const std::string text = o_.edit3.text.toStdString();
+    const std::optional<TPlainDecimal> plain = PlainDecimal(text);
+    const std::optional<long double> parsed = plain ? std::nullopt : TryParseNumber(text);
+    if (!plain && !parsed) return;
+    TConversion conversion = TConversion::None;
     if (o_.syst == 0 && o_.systTag == kGrams) {
       o_.edit3Hint = QStringLiteral("[4-8] mmol/L");
-      number = ToDouble(number * 2.58L);
-      o_.systTag = 0;
+      conversion = TConversion::ToMmol;
     } else if (o_.syst == kGrams && o_.systTag == 0) {
       o_.edit3Hint = QStringLiteral("[1.55-3.10] g/L");
-      number = ToDouble(number / 2.58L);
-      o_.systTag = kGrams;
+      conversion = TConversion::ToGrams;
     }
-    o_.edit3.SetText(QString::fromStdString(FormatNumber("0.00", number)));
+    const QString converted =
+        plain ? ExactSwitchText(*plain, conversion) : ExtendedSwitchText(*parsed, conversion);
+    if (conversion == TConversion::ToMmol) o_.systTag = 0;
+    if (conversion == TConversion::ToGrams) o_.systTag = kGrams;
+    o_.edit3.SetText(converted);
     Recalculate();
+  }
+
+  // A decimal text without exponent, as digits n and a count of decimals k: n / 10^k.
+  struct TPlainDecimal {
+    bool negative = false;
+    std::int64_t digits = 0;
+    int decimals = 0;
+  };
+
+  // Spaces, a sign, digits with the separator in force, spaces; at most 11 significant digits,
+  // so that the exact result below is the extended one's: the extended error, a few units of
+  // 2^-64 relative, stays below half a unit of the 18th significant digit (which FormatNumber
+  // rounds to first) and, for a quotient, below its distance to a half of the second decimal,
+  // at least 1 / (20000 n) relative. Any other text gets nullopt.
+  static std::optional<TPlainDecimal> PlainDecimal(std::string_view text) {
+    constexpr std::size_t kMostDigits = 11;
+    constexpr std::size_t kMostDecimals = 12;  // keeps 258 x 10^k within 64 bits
+    std::size_t at = 0;
+    auto skipSpaces = [&] {
+      while (at < text.size() && text[at] == ' ') ++at;
+    };
+    skipSpaces();
+    TPlainDecimal number;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+      number.negative = text[at++] == '-';
+    std::string whole, fraction;
+    while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])))
+      whole += text[at++];
+    const bool separator = at < text.size() && text[at] == DecimalSeparator();
+    if (separator) {
+      ++at;
+      while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])))
+        fraction += text[at++];
+    }
+    skipSpaces();
+    if (at != text.size() || (whole.empty() && !separator)) return std::nullopt;
+    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    std::string significant = whole + fraction;
+    significant.erase(0, std::min(significant.find_first_not_of('0'), significant.size()));
+    if (significant.size() > kMostDigits || fraction.size() > kMostDecimals) return std::nullopt;
+    for (char digit : significant) number.digits = number.digits * 10 + (digit - '0');
+    number.decimals = static_cast<int>(fraction.size());
+    return number;
+  }
+
+  // In hundredths, with whole numbers only: n / 10^k itself (x 100), its product by 2.58
+  // (x 258) or its quotient by 2.58 (x 10000 / 258), rounded half away from zero.
+  static QString ExactSwitchText(const TPlainDecimal& number, TConversion conversion) {
+    std::int64_t power = 1;
+    for (int i = 0; i < number.decimals; ++i) power *= 10;
+    std::int64_t numerator = number.digits * 100;
+    std::int64_t denominator = power;
+    if (conversion == TConversion::ToMmol) numerator = number.digits * 258;
+    if (conversion == TConversion::ToGrams) {
+      numerator = number.digits * 10000;
+      denominator = power * 258;
+    }
+    std::int64_t hundredths = numerator / denominator;
+    if (2 * (numerator % denominator) >= denominator) ++hundredths;
+    const QString sign = number.negative && hundredths != 0 ? QStringLiteral("-") : QString();
+    return sign + QString::number(hundredths / 100) + QLatin1Char(DecimalSeparator()) +
+           QStringLiteral("%1").arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+  }
+
+  // Exponents, long digit strings, the limits of the range: the rule in extended arithmetic.
+  static QString ExtendedSwitchText(long double number, TConversion conversion) {
+    if (conversion == TConversion::ToMmol) number = CheckedResult(number * 2.58L);
+    if (conversion == TConversion::ToGrams) number = CheckedDivide(number, 2.58L);
+    return QString::fromStdString(FormatNumber("0.00", number));
   }
 
   void risqueClick() {
