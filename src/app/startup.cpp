@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 
 #include "app/numeric_text.h"
 
@@ -12,7 +14,25 @@ void PrepareEnvironment() {
   if (qEnvironmentVariableIsEmpty("QT_FONT_DPI")) qputenv("QT_FONT_DPI", "96");
 }
 
+namespace {
+
+// Qt's own texts (print dialog, context menus, standard buttons) in French, as the program's.
+void InstallQtTranslation() {
+  const QString name = QStringLiteral("qtbase_fr");
+  if (qApp->findChild<QTranslator*>(name, Qt::FindDirectChildrenOnly)) return;
+  auto* translator = new QTranslator(qApp);
+  translator->setObjectName(name);
+  if (translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(translator);
+  } else {
+    delete translator;
+  }
+}
+
+}  // namespace
+
 void ApplyRegionalSettings() {
+  InstallQtTranslation();
   // No display name: under X11 Qt would append it to every window's title.
   QApplication::setApplicationName(QStringLiteral("Pulsaris"));
   QApplication::setStyle(QStringLiteral("Fusion"));

@@ -151,6 +151,35 @@ SeenMessageBox MeetMessageBox(const std::function<void()>& action) {
   return seen;
 }
 
+QMenu* WaitForPopupMenu(int timeoutMs) {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < timeoutMs) {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu && menu->isVisible() && menu->windowHandle() && menu->windowHandle()->isExposed()) {
+      return menu;
+    }
+    QTest::qWait(10);
+  }
+  return nullptr;
+}
+
+QStringList MenuEntries(const QMenu* menu) {
+  QStringList entries;
+  for (QAction* action : menu->actions()) {
+    if (!action->isVisible()) continue;
+    if (action->isSeparator()) {
+      entries << QStringLiteral("-");
+      continue;
+    }
+    QString entry = action->text();
+    const QString keys = action->shortcut().toString(QKeySequence::NativeText);
+    if (!keys.isEmpty()) entry += QLatin1Char('\t') + keys;
+    entries << entry;
+  }
+  return entries;
+}
+
 void RealKeys(const QStringList& combinations) {
   Xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20")} +
           combinations);

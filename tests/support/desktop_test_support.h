@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMenu>
 #include <QMessageBox>
 #include <QPoint>
 #include <QString>
@@ -53,6 +54,13 @@ SeenMessageBox MeetMessageBox(const std::function<void()>& action);
 
 // The title of a top-level window as the X server holds it (_NET_WM_NAME, UTF-8).
 QString WindowSystemCaption(const QWidget* window);
+
+// The popup menu open now (a context menu, an open menu of the menu bar), once it is shown;
+// null if none came within `timeoutMs`.
+QMenu* WaitForPopupMenu(int timeoutMs = 5000);
+// The entries of a menu as the user reads them: caption, then a tab and the shortcut if any;
+// "-" for a separator. Hidden entries are left out.
+QStringList MenuEntries(const QMenu* menu);
 
 // ---- Real input, through the X server (XTEST), to whatever has the focus or lies under the
 // pointer: the program receives it as it would from a user's keyboard and mouse. --------------
