@@ -19,24 +19,31 @@ import sys
 
 getcontext().prec = 60
 
+def leading_power(a, base):
+    """The e with base^e <= a < base^(e+1), for a > 0."""
+    e = math.floor(math.log(a.numerator, base) - math.log(a.denominator, base))
+    while Fraction(base) ** e > a:
+        e -= 1
+    while Fraction(base) ** (e + 1) <= a:
+        e += 1
+    return e
+
+
+def nearest_multiple(a, unit):
+    """a rounded to a whole number of units, halves to even."""
+    m = a / unit
+    q, r = divmod(m.numerator, m.denominator)
+    if 2 * r > m.denominator or (2 * r == m.denominator and q % 2 == 1):
+        q += 1
+    return q * unit
+
+
 def round_bits(x, bits):
     x = Fraction(x)
     if x == 0:
         return x
-    sign = -1 if x < 0 else 1
-    a = abs(x)
-    e = math.floor(math.log2(a.numerator) - math.log2(a.denominator))
-    # fix e so that 2^e <= a < 2^(e+1)
-    while Fraction(2) ** e > a:
-        e -= 1
-    while Fraction(2) ** (e + 1) <= a:
-        e += 1
-    scale = Fraction(2) ** (bits - 1 - e)
-    m = a * scale
-    q, r = divmod(m.numerator, m.denominator)
-    if 2 * r > m.denominator or (2 * r == m.denominator and q % 2 == 1):
-        q += 1
-    return sign * Fraction(q) / scale
+    a = nearest_multiple(abs(x), Fraction(2) ** (leading_power(abs(x), 2) - bits + 1))
+    return a if x > 0 else -a
 
 ext = lambda x: round_bits(x, 64)
 dbl = lambda x: round_bits(x, 53)
@@ -61,17 +68,7 @@ def fmt(value, decimals):
         return "0." + "0" * decimals if decimals else "0"
     neg = v < 0
     a = abs(v)
-    e = math.floor(math.log10(a.numerator) - math.log10(a.denominator))
-    while Fraction(10) ** e > a:
-        e -= 1
-    while Fraction(10) ** (e + 1) <= a:
-        e += 1
-    unit18 = Fraction(10) ** (e - 17)
-    m = a / unit18
-    q, r = divmod(m.numerator, m.denominator)
-    if 2 * r > m.denominator or (2 * r == m.denominator and q % 2 == 1):
-        q += 1
-    a18 = q * unit18
+    a18 = nearest_multiple(a, Fraction(10) ** (leading_power(a, 10) - 17))
     unit = Fraction(1, 10 ** decimals)
     k = a18 / unit
     whole = k.numerator // k.denominator
