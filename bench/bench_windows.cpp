@@ -1,9 +1,11 @@
 // One full Recalculate of each module window, opened through the main window offscreen.
+#include <QComboBox>
 #include <QTest>
 
 #include "heart_failure/hfss_window.h"
 #include "risk/chd_window.h"
 #include "risk/rcva1_window.h"
+#include "risk/score2_window.h"
 #include "risk/score_window.h"
 #include "support/gui_test_support.h"
 #include "walk_test/walk6_window.h"
@@ -58,6 +60,19 @@ class BenchWindows : public MainWindowTest {
     TypeInto(window->findChild<QLineEdit*>(QStringLiteral("emesure")), QStringLiteral("450"));
     QBENCHMARK { window->Recalculate(); }
     QCOMPARE(TextOf(window, "pcent"), QStringLiteral("82.5%"));
+  }
+
+  // The published man of 50 in the very high-risk region: every result written each time.
+  void score2() {
+    auto* window = Open<TFscore2>(&TForm1::Score21Click);
+    window->findChild<QComboBox*>(QStringLiteral("region"))->setCurrentIndex(3);
+    window->findChild<QComboBox*>(QStringLiteral("smoker"))->setCurrentIndex(1);
+    window->findChild<QComboBox*>(QStringLiteral("unit"))->setCurrentIndex(0);
+    TypeInto(window->findChild<QLineEdit*>(QStringLiteral("total")), QStringLiteral("5.5"));
+    TypeInto(window->findChild<QLineEdit*>(QStringLiteral("hdl")), QStringLiteral("1.3"));
+    QBENCHMARK { window->Recalculate(); }
+    QCOMPARE(TextOf(window, "risk"), QStringLiteral("14.0 %"));
+    QCOMPARE(TextOf(window, "category"), QStringLiteral("Risque très élevé"));
   }
 };
 

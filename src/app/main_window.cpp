@@ -47,7 +47,10 @@ constexpr ModuleEntry kModules[] = {
      ":/sidebar/hfss.svg"},
     {TModule::Walk, "estmarche1", "Test marche", "Button5", "Marche", "Test de marche 6 minutes",
      ":/sidebar/marche.svg"},
+    {TModule::Score2, "Score21", "Score2", "Button6", "Score2",
+     "Risque cardio vasculaire - Europe 2021", ":/sidebar/score2.svg"},
 };
+static_assert(std::size(kModules) == kModuleCount, "one entry per module");
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 

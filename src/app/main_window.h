@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <cstddef>
 
 class QAction;
 class QLabel;
@@ -15,7 +16,8 @@ namespace pulsaris {
 class ModuleWindow;
 class SideBar;
 
-enum class TModule { Rcv1, Rcv2, Score, Hfss, Walk };
+enum class TModule { Rcv1, Rcv2, Score, Hfss, Walk, Score2 };
+inline constexpr std::size_t kModuleCount = static_cast<std::size_t>(TModule::Score2) + 1;
 
 // The MDI frame: menu bar, side bar of modules, status bar of hints, tiled client area.
 class TForm1 : public QMainWindow {
@@ -30,6 +32,7 @@ class TForm1 : public QMainWindow {
   void Score1Click() { OpenModule(TModule::Score); }
   void HFSS1Click() { OpenModule(TModule::Hfss); }
   void estmarche1Click() { OpenModule(TModule::Walk); }
+  void Score21Click() { OpenModule(TModule::Score2); }
   void Quitter1Click();
   void Infos1Click();
 
@@ -56,7 +59,7 @@ class TForm1 : public QMainWindow {
   QMdiArea* mdiArea_;
   SideBar* sideBar_ = nullptr;
   std::array<QLabel*, 3> panels_{};
-  std::array<QPointer<QMdiSubWindow>, 5> references_{};
+  std::array<QPointer<QMdiSubWindow>, kModuleCount> references_{};
   QMenu* windowMenu_ = nullptr;
   QAction* mergedMenu_ = nullptr;
   QAction* WindowClose1 = nullptr;

@@ -2,6 +2,7 @@
 #include "heart_failure/hfss_window.h"
 #include "risk/chd_window.h"
 #include "risk/rcva1_window.h"
+#include "risk/score2_window.h"
 #include "risk/score_window.h"
 #include "walk_test/walk6_window.h"
 
@@ -19,6 +20,8 @@ ModuleWindow* CreateModuleWindow(TModule module) {
       return new Tfchd;
     case TModule::Walk:
       return new TFwalk;
+    case TModule::Score2:
+      return new TFscore2;
   }
   return nullptr;
 }

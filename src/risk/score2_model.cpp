@@ -152,4 +152,6 @@ long double NonHdlCholesterol(long double total, long double hdl) {
   return CheckedResult(total - hdl);
 }
 
+bool CholesterolsUsable(long double total, long double hdl) { return 0 < hdl && hdl < total; }
+
 }  // namespace pulsaris

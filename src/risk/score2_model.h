@@ -42,4 +42,7 @@ std::string_view Score2CategoryText(TScore2Category category);  // in French
 // Total minus HDL cholesterol, in the unit both are given in.
 long double NonHdlCholesterol(long double total, long double hdl);
 
+// Both measured (above 0) and HDL below the total it is part of, in one unit.
+bool CholesterolsUsable(long double total, long double hdl);
+
 }  // namespace pulsaris

@@ -68,12 +68,13 @@ class TestMainWindow : public MainWindowTest {
                           "HFSS | Heart failure survival score",
                           "-",
                           "Test marche | Test de marche 6 minutes",
+                          "Score2 | Risque cardio vasculaire - Europe 2021",
                       }));
   }
 
   void sideBarButtons() {
     QStringList buttons;
-    for (const char* name : {"Button1", "Button2", "Button3", "Button4", "Button5"}) {
+    for (const char* name : {"Button1", "Button2", "Button3", "Button4", "Button5", "Button6"}) {
       auto* button = form->findChild<QToolButton*>(name);
       buttons << QStringLiteral("%1 %2 %3 %4")
                      .arg(button->text(), button->statusTip())
@@ -85,7 +86,8 @@ class TestMainWindow : public MainWindowTest {
                                    "RCV II Risque cardio vasculaire II - Framingham 74 60",
                                    "Score Risque cardio vasculaire - Europe 136 60",
                                    "HFSS Heart failure survival score 198 60",
-                                   "Marche Test de marche 6 minutes 260 60"}));
+                                   "Marche Test de marche 6 minutes 260 60",
+                                   "Score2 Risque cardio vasculaire - Europe 2021 322 60"}));
   }
 
   void oneInstanceBroughtBackToTheCorner() {
@@ -140,11 +142,10 @@ class TestMainWindow : public MainWindowTest {
 
   void everyModuleOpensItsOwnWindowAtTheCorner() {
     const std::pair<void (TForm1::*)(), TModule> launchers[] = {
-        {&TForm1::RCV1Click, TModule::Rcv1},
-        {&TForm1::RCV21Click, TModule::Rcv2},
-        {&TForm1::Score1Click, TModule::Score},
-        {&TForm1::HFSS1Click, TModule::Hfss},
-        {&TForm1::estmarche1Click, TModule::Walk}};
+        {&TForm1::RCV1Click, TModule::Rcv1},       {&TForm1::RCV21Click, TModule::Rcv2},
+        {&TForm1::Score1Click, TModule::Score},    {&TForm1::HFSS1Click, TModule::Hfss},
+        {&TForm1::estmarche1Click, TModule::Walk}, {&TForm1::Score21Click, TModule::Score2},
+    };
     QStringList captions;
     for (const auto& [launch, module] : launchers) {
       (form.get()->*launch)();
@@ -154,10 +155,11 @@ class TestMainWindow : public MainWindowTest {
       QCOMPARE(child->pos(), QPoint(0, 0));
       captions << child->windowTitle();
     }
-    QCOMPARE(captions, (QStringList{"RCV I", "RCV II", "Score", "HFSS", "Test de marche 6mn"}));
-    QCOMPARE(form->ClientArea()->subWindowList().size(), 5);
+    QCOMPARE(captions,
+             (QStringList{"RCV I", "RCV II", "Score", "HFSS", "Test de marche 6mn", "Score2"}));
+    QCOMPARE(form->ClientArea()->subWindowList().size(), 6);
     for (const auto& [launch, module] : launchers) (form.get()->*launch)();
-    QCOMPARE(form->ClientArea()->subWindowList().size(), 5);
+    QCOMPARE(form->ClientArea()->subWindowList().size(), 6);
     QVERIFY(dialogs->errors.isEmpty());
   }
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "app/module_window.h"
+
+namespace Ui {
+class TFscore2;
+}
+
+namespace pulsaris {
+
+class Edit;
+
+// Ten-year risk of cardiovascular events in Europe today: SCORE2 and SCORE2-OP by risk region.
+class TFscore2 : public ModuleWindow {
+  Q_OBJECT
+
+ public:
+  explicit TFscore2(QWidget* parent = nullptr);
+  ~TFscore2() override;
+
+  void Recalculate();
+
+  void regionClick();
+  void unitClick();
+
+ protected:
+  void FormCreate() override;
+  std::vector<UpDown*> SpinBoxesInShowOrder() override;
+  QString AboutText() const override;
+
+ private:
+  void ConvertCholesterolText(Edit& edit, bool toMmol);
+  void MarkResultsStale(bool stale);
+
+  std::unique_ptr<Ui::TFscore2> ui;
+};
+
+}  // namespace pulsaris
