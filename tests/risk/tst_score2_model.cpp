@@ -225,6 +225,27 @@ class TestScore2Model : public QObject {
     QCOMPARE(Score2CategoryText(TScore2Category::VeryHigh), "Risque très élevé");
   }
 
+  // HDL is part of the total: a pair with HDL at or above it, or a value not above 0, is no
+  // measurement.
+  void cholesterolsUsable_data() {
+    QTest::addColumn<double>("total");
+    QTest::addColumn<double>("hdl");
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("5.5 and 1.3") << 5.5 << 1.3 << true;
+    QTest::newRow("HDL just below the total") << 1.31 << 1.3 << true;
+    QTest::newRow("HDL equal to the total") << 1.3 << 1.3 << false;
+    QTest::newRow("HDL above the total") << 1.3 << 5.5 << false;
+    QTest::newRow("HDL of 0") << 5.5 << 0.0 << false;
+    QTest::newRow("negative HDL") << 5.5 << -1.0 << false;
+    QTest::newRow("negative total") << -1.0 << -2.0 << false;
+  }
+  void cholesterolsUsable() {
+    QFETCH(double, total);
+    QFETCH(double, hdl);
+    QFETCH(bool, usable);
+    QCOMPARE(CholesterolsUsable(total, hdl), usable);
+  }
+
   void absurdValuesRaise_data() {
     QTest::addColumn<double>("total");
     QTest::addColumn<double>("hdl");

@@ -1,0 +1,127 @@
+// The Score2 window under a real X server: keyboard picks in its lists, a real paste, the focus
+// after keys, the side-bar button under a real pointer.
+
+#include <QClipboard>
+#include <QCursor>
+#include <QProcess>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/controls/choice_controls.h"
+#include "app/controls/edit.h"
+#include "app/controls/result_marks.h"
+#include "risk/score2_window.h"
+#include "support/desktop_test_support.h"
+
+using namespace pulsaris;
+using namespace pulsaris::testing;
+
+namespace {
+
+// Keys as the X server delivers them to the window that has the input focus (xdotool names).
+void PressKeys(const QStringList& keys) {
+  QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), QStringList{"key", "--delay", "30"} + keys),
+           0);
+}
+
+void ClickWithThePointer(QWidget* control) {
+  QCursor::setPos(control->mapToGlobal(control->rect().center()));
+  QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {"click", "1"}), 0);
+}
+
+}  // namespace
+
+class TestDesktopScore2 : public MainWindowTest {
+  Q_OBJECT
+
+ private:
+  TFscore2* window = nullptr;
+
+  QString Shown(const char* name) const { return TextOf(window, name); }
+  // Gives a control the focus as a user does, with the pointer.
+  void FocusByClick(QWidget* control) {
+    ClickWithThePointer(control);
+    QTRY_COMPARE(QApplication::focusWidget(), control);
+  }
+
+ private slots:
+  void initTestCase() { PrepareDesktopTest(); }
+  void init() {
+    dialogs = std::make_unique<RecordingDialogs>();
+    form = std::make_unique<TForm1>();
+    form->show();
+    form->activateWindow();  // no window manager hands it the focus
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    ClickWithThePointer(form->findChild<QToolButton*>("Button6"));
+    QTRY_VERIFY(form->ModuleReference(TModule::Score2));
+    window = qobject_cast<TFscore2*>(form->ModuleReference(TModule::Score2)->widget());
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+  }
+  void cleanup() { CloseMainWindow(); }
+
+  // The published man of 50 (smoker, 140 mmHg, 5.5 and 1.3 mmol/L), every input set from the
+  // keyboard: list picks with the arrows, texts typed, Tab from field to field.
+  void publishedExampleFromTheKeyboard() {
+    FocusByClick(Find<DropDownList>(window, "region"));  // the click opens the list
+    PressKeys({"Down", "Down", "Down", "Return"});       // Très élevé
+    QTRY_COMPARE(Find<DropDownList>(window, "region")->currentText(), QStringLiteral("Très élevé"));
+    QTRY_COMPARE(
+        form->StatusText(0),
+        QStringLiteral("Pays à risque très élevé : Russie, Ukraine, Roumanie, Bulgarie..."));
+    PressKeys({"Tab", "Tab", "Tab", "Down"});  // sex, age, smoker: Oui
+    QTRY_COMPARE(Find<DropDownList>(window, "smoker")->currentText(), QStringLiteral("Oui"));
+    PressKeys({"Tab", "Tab", "Tab", "Tab", "Up"});  // systolic, total, HDL, unit: mmol/L
+    QTRY_COMPARE(Find<DropDownList>(window, "unit")->currentText(), QStringLiteral("mmol/L"));
+    QTRY_COMPARE(Shown("total"), QStringLiteral("5.16"));
+    PressKeys({"shift+Tab", "shift+Tab", "ctrl+a", "5", "period", "5", "Tab", "ctrl+a", "1",
+               "period", "3"});
+    QTRY_COMPARE(Shown("hdl"), QStringLiteral("1.3"));
+    QCOMPARE(Shown("total"), QStringLiteral("5.5"));
+    QCOMPARE(Shown("age"), QStringLiteral("50"));
+    QCOMPARE(Shown("systolic"), QStringLiteral("140"));
+    QCOMPARE(Shown("risk"), QStringLiteral("14.0 %"));
+    QCOMPARE(Shown("category"), QStringLiteral("Risque très élevé"));
+    QCOMPARE(Shown("nonHdl"), QStringLiteral("4.20 mmol/L"));
+    QVERIFY(dialogs->errors.isEmpty());
+  }
+
+  // The arrow keys step the age and keep the focus in its edit, across the switch of model.
+  void arrowKeysStepTheAgeAndKeepTheFocus() {
+    Edit* age = Find<Edit>(window, "age");
+    FocusByClick(age);
+    PressKeys({"ctrl+a", "6", "9"});
+    QTRY_COMPARE(Shown("model"), QStringLiteral("SCORE2"));
+    PressKeys({"Up"});
+    QTRY_COMPARE(Shown("age"), QStringLiteral("70"));
+    QCOMPARE(Shown("model"), QStringLiteral("SCORE2-OP"));
+    QCOMPARE(QApplication::focusWidget(), age);
+    PressKeys({"Down"});
+    QTRY_COMPARE(Shown("model"), QStringLiteral("SCORE2"));
+    QCOMPARE(QApplication::focusWidget(), age);
+  }
+
+  // A real Ctrl+V: a pasted text that is no number marks the field and the results; a pasted
+  // number brings them back.
+  void pasteWithTheKeyboard() {
+    Edit* total = Find<Edit>(window, "total");
+    const QString before = Shown("risk");
+    FocusByClick(total);
+    QApplication::clipboard()->setText(QStringLiteral("2,13"));
+    PressKeys({"ctrl+a", "ctrl+v"});
+    QTRY_COMPARE(total->text(), QStringLiteral("2,13"));
+    QVERIFY(IsInvalidInput(total));
+    QVERIFY(IsStale(Find<QWidget>(window, "risk")));
+    QCOMPARE(Shown("risk"), before);
+    QApplication::clipboard()->setText(QStringLiteral("2.00"));
+    PressKeys({"ctrl+a", "ctrl+v"});
+    QTRY_COMPARE(total->text(), QStringLiteral("2.00"));
+    QVERIFY(!IsInvalidInput(total));
+    QVERIFY(!IsStale(Find<QWidget>(window, "risk")));
+    QCOMPARE(Shown("risk"), before);
+    QVERIFY(dialogs->errors.isEmpty());
+  }
+};
+
+PULSARIS_DESKTOP_TEST_MAIN(TestDesktopScore2)
+#include "tst_desktop_score2.moc"
