@@ -32,6 +32,9 @@ class TestDesktopShell : public DesktopMainWindowTest {
       case TModule::Walk:
         form->estmarche1Click();
         break;
+      case TModule::Score2:
+        form->Score21Click();
+        break;
     }
     return form->ModuleReference(module);
   }
