@@ -49,6 +49,18 @@ void TrimSystemMenu(QMdiSubWindow* child) {
   }
 }
 
+// The first control that Tab reaches from the window's own place in the focus chain.
+QWidget* FirstTabStop(QWidget* window) {
+  for (QWidget* control = window->nextInFocusChain(); control && control != window;
+       control = control->nextInFocusChain()) {
+    if (window->isAncestorOf(control) && (control->focusPolicy() & Qt::TabFocus) &&
+        control->isVisibleTo(window) && control->isEnabled()) {
+      return control;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 ModuleWindow::ModuleWindow(QWidget* parent) : QWidget(parent), menu_(new QMenu(this)) {}
@@ -84,8 +96,11 @@ QMdiSubWindow* ModuleWindow::OpenIn(QMdiArea* area) {
   child->show();
   for (UpDown* spinBox : SpinBoxesInShowOrder()) spinBox->WriteOnShow();
   FormShow();
+  if (QWidget* first = FirstControl()) first->setFocus();
   return child;
 }
+
+QWidget* ModuleWindow::FirstControl() { return FirstTabStop(this); }
 
 void ModuleWindow::Infos1Click() { Dialogs().ShowInformation(AboutText()); }
 

@@ -51,6 +51,8 @@ void Tfrcva1::FormShow() {
 
 std::vector<UpDown*> Tfrcva1::SpinBoxesInShowOrder() { return {ui->UpDown1, ui->UpDown2}; }
 
+QWidget* Tfrcva1::FirstControl() { return ui->duree; }
+
 QString Tfrcva1::AboutText() const {
   return AboutWithCredits(
       {QStringLiteral("RCV 1.0"), QStringLiteral("Risque Cardio Vasculaire Absolu")});

@@ -42,6 +42,8 @@ class Tfrcva1 : public ModuleWindow {
   void FormShow() override;
   std::vector<UpDown*> SpinBoxesInShowOrder() override;
   QString AboutText() const override;
+  // The keyboard order starts at the horizon, above the patient's group created before it.
+  QWidget* FirstControl() override;
 
  private:
   std::unique_ptr<Ui::Tfrcva1> ui;

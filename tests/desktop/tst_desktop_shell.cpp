@@ -109,6 +109,29 @@ class TestDesktopShell : public DesktopMainWindowTest {
              (QStringList{"&Restaurer\t", "&Déplacer\t", "Réd&uire\t", "&Fermer\tCtrl+F4"}));
   }
 
+  void opensWithTheFocusOnItsFirstControl_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("module");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("RCV I") << "Button1" << int(TModule::Rcv1) << "duree";
+    QTest::newRow("RCV II") << "Button2" << int(TModule::Rcv2) << "ComboBox1";
+    QTest::newRow("Score") << "Button3" << int(TModule::Score) << "sexe";
+    QTest::newRow("HFSS") << "Button4" << int(TModule::Hfss) << "ComboBox1";
+    QTest::newRow("Marche") << "Button5" << int(TModule::Walk) << "RadioButton1";
+  }
+  void opensWithTheFocusOnItsFirstControl() {
+    QFETCH(QString, button);
+    QFETCH(int, module);
+    QFETCH(QString, first);
+    auto* launcher = Find<QWidget>(form.get(), button.toLatin1().constData());
+    RealClick(launcher, launcher->rect().center());
+    QTRY_VERIFY(form->ModuleReference(TModule(module)));
+    QWidget* window = form->ModuleReference(TModule(module))->widget();
+    QTRY_VERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), first);
+    QVERIFY(window->isAncestorOf(QApplication::focusWidget()));
+  }
+
   void closeKeys_data() {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<bool>("closes");
