@@ -76,6 +76,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), mdiArea_(new QMdiArea) {
   mdiArea_->setObjectName(QStringLiteral("ClientArea"));
   mdiArea_->setBackground(QBrush(BackgroundTile()));
   mdiArea_->setActivationOrder(QMdiArea::CreationOrder);
+  // A window that extends beyond the area, after Cascade, a tiling or with a small main window,
+  // stays within reach.
+  mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
     MergeModuleMenu(active);
     UpdateMenus();
