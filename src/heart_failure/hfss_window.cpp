@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "app/float_checks.h"
 #include "app/numeric_text.h"
 #include "heart_failure/hfss_model.h"
 #include "ui_hfss_window.h"
@@ -20,6 +21,17 @@ constexpr int kYesOfNoYes = 1;
 // A measurement field's whole number as the model takes it.
 std::uint16_t Measurement(const Edit& field) {
   return ReduceModulo65536(ParseWholeNumber(field.Text()));
+}
+
+// Taken as shown: a missing measurement, or one the reduction leaves as typed.
+bool MeasurementTaken(const std::string& text) {
+  if (text.empty()) return true;
+  try {
+    const std::int32_t value = ParseWholeNumber(text);
+    return ReduceModulo65536(value) == value;
+  } catch (const ConversionError&) {
+    return false;
+  }
 }
 
 void SetBold(QLabel* label, bool bold) {
@@ -56,6 +68,24 @@ TFhfss::TFhfss(QWidget* parent) : ModuleWindow(parent), ui(std::make_unique<Ui::
   ui->Edit5->OnChange = [this] { Edit5Change(); };
   ui->Edit6->OnChange = [this] { Edit6Change(); };
   ui->Edit7->OnChange = [this] { Edit7Change(); };
+  DeclareMarks();
+}
+
+// The LVEF is read from its text, as the other measurements are, not from its spin box.
+void TFhfss::DeclareMarks() {
+  for (Edit* field : {ui->pas, ui->pad, ui->Edit1, ui->Edit2, ui->Edit5, ui->Edit6, ui->Edit7}) {
+    marks_.AddText(field, MeasurementTaken);
+  }
+  marks_.AddChoice(ui->ComboBox2);
+  marks_.AddChoice(ui->ComboBox3);
+  const std::vector<QWidget*> nonInvasive{ui->pas,   ui->pad,   ui->ComboBox2, ui->ComboBox3,
+                                          ui->Edit1, ui->Edit2, ui->Edit7,     ui->Edit5};
+  std::vector<QWidget*> invasive = nonInvasive;
+  invasive.push_back(ui->Edit6);
+  marks_.AddResult(ui->pam, {ui->pas, ui->pad});
+  marks_.AddResult(ui->Edit3, nonInvasive);
+  marks_.AddResult(ui->Edit4, invasive);
+  marks_.AddResult(ui->Edit8, nonInvasive);
 }
 
 TFhfss::~TFhfss() = default;
@@ -99,6 +129,7 @@ void TFhfss::Recalculate() {
   inputs.Diastolic = Measurement(*ui->pad);
   const double meanPressure = MeanArterialPressure(*inputs.Systolic, *inputs.Diastolic);
   ui->pam->setText(Text(FormatNumber("0.0", meanPressure)));
+  marks_.Written({ui->pam});
 
   inputs.Ischaemic = ui->ComboBox2->ItemIndex();
   inputs.ConductionDelay = ui->ComboBox3->ItemIndex();
@@ -109,11 +140,14 @@ void TFhfss::Recalculate() {
   inputs.Sodium = Measurement(*ui->Edit5);
   const double nonInvasive = HfssNonInvasive(inputs, meanPressure);
   ui->Edit3->setText(Text(FormatNumber("0.00", nonInvasive)));
+  marks_.Written({ui->Edit3});
 
   inputs.WedgePressure = Measurement(*ui->Edit6);
   ui->Edit4->setText(Text(FormatNumber("0.00", HfssInvasive(inputs, meanPressure))));
+  marks_.Written({ui->Edit4});
 
   ui->Edit8->setText(Text(MortalityRiskText(ClassifyRisk(nonInvasive))));
+  marks_.Written({ui->Edit8});
 }
 
 void TFhfss::MarkMissing(QLabel* label) {

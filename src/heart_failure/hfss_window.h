@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/controls/result_marks.h"
 #include "app/module_window.h"
 
 class QLabel;
@@ -50,6 +51,9 @@ class TFhfss : public ModuleWindow {
   void ShowWedgePressure(bool shown);
 
   std::unique_ptr<Ui::TFhfss> ui;
+  ResultMarks marks_;
+
+  void DeclareMarks();
   // Only meaningful while Recalculate runs.
   bool InputsComplete = false;
 };

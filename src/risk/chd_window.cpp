@@ -46,6 +46,31 @@ Tfchd::Tfchd(QWidget* parent) : ModuleWindow(parent), ui(std::make_unique<Ui::Tf
   ui->CheckBox3->OnClick = [this] { CheckBox3Click(); };
   ui->Edit6->OnChange = [this] { Edit6Change(); };
   ui->UpDown4->OnClick = [this] { UpDown4Click(); };
+  DeclareMarks();
+}
+
+// A cholesterol text that is not a number leaves the profile's value as it was; the ideal risk
+// depends on sex, age and horizon alone.
+void Tfchd::DeclareMarks() {
+  for (UpDown* spinBox : {ui->UpDown1, ui->UpDown2, ui->UpDown3, ui->UpDown4}) {
+    marks_.AddSpinBox(spinBox);
+  }
+  for (Edit* cholesterol : {ui->Edit4, ui->Edit5}) {
+    marks_.AddText(cholesterol,
+                   [](const std::string& text) { return TryParseNumber(text).has_value(); });
+  }
+  for (QWidget* choice : std::initializer_list<QWidget*>{
+           ui->ComboBox1, ui->ComboBox2, ui->CheckBox1, ui->CheckBox2, ui->CheckBox3}) {
+    marks_.AddChoice(choice);
+  }
+  const std::vector<QWidget*> profile{ui->ComboBox1, ui->Edit1,     ui->Edit2,     ui->Edit3,
+                                      ui->Edit4,     ui->Edit5,     ui->ComboBox2, ui->CheckBox1,
+                                      ui->CheckBox2, ui->CheckBox3, ui->Edit6};
+  for (QWidget* result :
+       std::initializer_list<QWidget*>{ui->Edit7, ui->ProgressBar1, ui->Edit9, ui->Edit10}) {
+    marks_.AddResult(result, profile);
+  }
+  marks_.AddResult(ui->Edit8, {ui->ComboBox1, ui->Edit1, ui->Edit6});
 }
 
 Tfchd::~Tfchd() = default;
@@ -83,6 +108,7 @@ void Tfchd::Recalculate() {
   profile_.horizon = ui->UpDown4->Position();
   if (!ProfilePlausible(profile_)) {
     ui->Edit7->setText(Text(kChdImplausibleText));
+    marks_.Written({ui->Edit7});
     return;
   }
   UpdateAbsoluteRisk();
@@ -94,6 +120,7 @@ void Tfchd::UpdateAbsoluteRisk() {
   absoluteRisk_ = absolute.risk;
   ui->Edit7->setText(Text(absolute.riskText));
   ui->ProgressBar1->setValue(absolute.progress);
+  marks_.Written({ui->Edit7, ui->ProgressBar1});
 }
 
 void Tfchd::UpdateIdealRisk() {
@@ -105,6 +132,7 @@ void Tfchd::UpdateIdealRisk() {
   ui->Edit8->setText(Text(ideal.idealText));
   ui->Edit9->setText(Text(ideal.relativeText));
   ui->Edit10->setText(Text(ideal.excessText));
+  marks_.Written({ui->Edit8, ui->Edit9, ui->Edit10});
 }
 
 void Tfchd::Edit4Change() { RecalculateIfCholesterolGiven(*ui->Edit4); }

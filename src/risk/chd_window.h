@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/controls/result_marks.h"
 #include "app/module_window.h"
 #include "risk/chd_model.h"
 
@@ -53,6 +54,9 @@ class Tfchd : public ModuleWindow {
   void ConvertCholesterolText(Edit& edit, bool toMmol);
 
   std::unique_ptr<Ui::Tfchd> ui;
+  ResultMarks marks_;
+
+  void DeclareMarks();
   // The person's own profile; the ideal one is formed apart, so a cholesterol text that does
   // not read as a number leaves the value last read from it.
   TChdProfile profile_{};

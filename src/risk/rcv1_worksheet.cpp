@@ -166,6 +166,14 @@ void TRcv1Worksheet::SetHdlCell(std::string_view text) {
   if (auto cell = LogOfMilligramsText(text)) At(cells_, kTermColumn, kHdlRow) = *cell;
 }
 
+bool TRcv1Worksheet::TakesLipidText(std::string_view text) {
+  try {
+    return LogOfMilligramsText(text).has_value();
+  } catch (const AppError&) {
+    return false;
+  }
+}
+
 void TRcv1Worksheet::SetPressureCell(std::int16_t pressure) {
   At(cells_, kTermColumn, kPressureRow) = FourDecimals(CheckedLog(pressure));
 }

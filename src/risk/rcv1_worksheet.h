@@ -31,6 +31,8 @@ class TRcv1Worksheet {
   // Texts in g/L; one that does not convert, or converts to 0, leaves the cell as it was.
   void SetCholesterolCell(std::string_view text);
   void SetHdlCell(std::string_view text);
+  // Whether the two lipid cells take this text, rather than keep their last value.
+  static bool TakesLipidText(std::string_view text);
   void SetPressureCell(std::int16_t pressure);
   void SetTreatmentCell(int index);
   void SetSmokerCell(int index);

@@ -30,6 +30,21 @@ Tfrcva1::Tfrcva1(QWidget* parent) : ModuleWindow(parent), ui(std::make_unique<Ui
   ui->ComboBox3->OnClick = [this] { ComboBox3Change(); };
   ui->sexe->OnClick = [this] { sexeChange(); };
   ui->duree->OnClick = [this] { dureeChange(); };
+  DeclareMarks();
+}
+
+// The worksheet keeps its last lipid value for a text it does not take.
+void Tfrcva1::DeclareMarks() {
+  for (Edit* lipid : {ui->Edit2, ui->Edit3}) {
+    marks_.AddText(lipid, TRcv1Worksheet::TakesLipidText);
+  }
+  marks_.AddSpinBox(ui->UpDown1);
+  marks_.AddSpinBox(ui->UpDown2);
+  for (QWidget* choice : {ui->sexe, ui->ComboBox2, ui->ComboBox3, ui->duree}) {
+    marks_.AddChoice(choice);
+  }
+  marks_.AddResult(ui->risk, {ui->sexe, ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->ComboBox2,
+                              ui->ComboBox3, ui->duree});
 }
 
 Tfrcva1::~Tfrcva1() = default;
@@ -60,7 +75,9 @@ QString Tfrcva1::AboutText() const {
 
 void Tfrcva1::Recalculate() {
   const auto result = grid_.EvaluateWorksheet(ui->sexe->ItemIndex(), ui->duree->ItemIndex());
-  if (result) ui->risk->setText(QString::fromStdString(*result));
+  if (!result) return;
+  ui->risk->setText(QString::fromStdString(*result));
+  marks_.Written({ui->risk});
 }
 
 // Age and pressure come from the spin boxes: the last valid position, whatever the text.

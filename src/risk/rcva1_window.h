@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/controls/result_marks.h"
 #include "app/module_window.h"
 #include "risk/rcv1_worksheet.h"
 
@@ -47,6 +48,9 @@ class Tfrcva1 : public ModuleWindow {
 
  private:
   std::unique_ptr<Ui::Tfrcva1> ui;
+  ResultMarks marks_;
+
+  void DeclareMarks();
   TRcv1Worksheet grid_;
 };
 

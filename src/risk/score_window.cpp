@@ -30,6 +30,20 @@ TFscore::TFscore(QWidget* parent) : ModuleWindow(parent), ui(std::make_unique<Ui
   ui->fumeur->OnClick = [this] { fumeurClick(); };
   ui->risque->OnClick = [this] { risqueClick(); };
   ui->syst->OnClick = [this] { systChange(); };
+  DeclareMarks();
+}
+
+void TFscore::DeclareMarks() {
+  marks_.AddChoice(ui->sexe);
+  marks_.AddSpinBox(ui->UpDown1);
+  marks_.AddSpinBox(ui->UpDown2);
+  marks_.AddText(ui->Edit3,
+                 [](const std::string& text) { return TryParseNumber(text).has_value(); });
+  marks_.AddChoice(ui->syst);
+  marks_.AddChoice(ui->fumeur);
+  marks_.AddChoice(ui->risque);
+  marks_.AddResult(ui->score,
+                   {ui->sexe, ui->Edit1, ui->Edit2, ui->Edit3, ui->syst, ui->fumeur, ui->risque});
 }
 
 TFscore::~TFscore() = default;
@@ -55,6 +69,7 @@ void TFscore::Recalculate() {
   inputs.smoker = ui->fumeur->ItemIndex();
   inputs.systolic = ui->UpDown2->Position();
   ui->score->setText(QString::fromStdString(FormatNumber("0.0 %", ScoreRisk(inputs))));
+  marks_.Written({ui->score});
 }
 
 void TFscore::risqueClick() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/controls/result_marks.h"
 #include "app/module_window.h"
 
 namespace Ui {
@@ -35,6 +36,9 @@ class TFscore : public ModuleWindow {
 
  private:
   std::unique_ptr<Ui::TFscore> ui;
+  ResultMarks marks_;
+
+  void DeclareMarks();
 };
 
 }  // namespace pulsaris

@@ -59,6 +59,15 @@ TFwalk::TFwalk(QWidget* parent) : ModuleWindow(parent), ui(std::make_unique<Ui::
   ui->RadioButton2->OnClick = [this] { RadioButton2Click(); };
   ui->dtheoh->OnChange = [this] { dtheohChange(); };
   ui->dtheof->OnChange = [this] { dtheohChange(); };
+  DeclareMarks();
+}
+
+void TFwalk::DeclareMarks() {
+  for (UpDown* spinBox : {ui->age, ui->taille, ui->poids, ui->mesure}) marks_.AddSpinBox(spinBox);
+  marks_.AddChoice(ui->RadioButton1);
+  marks_.AddResult(ui->dtheof, {ui->etaille, ui->epoids, ui->eage});
+  marks_.AddResult(ui->dtheoh, {ui->etaille, ui->epoids, ui->eage});
+  marks_.AddResult(ui->pcent, {ui->RadioButton1, ui->etaille, ui->epoids, ui->eage, ui->emesure});
 }
 
 TFwalk::~TFwalk() = default;
@@ -77,13 +86,16 @@ void TFwalk::Recalculate() {
   const int age = ui->age->Position();
   ui->dtheof->SetText(
       FormatNumber("0.00", PredictedWalkDistance(TSex::Woman, height, weight, age)));
+  marks_.Written({ui->dtheof});
   ui->dtheoh->SetText(FormatNumber("0.00", PredictedWalkDistance(TSex::Man, height, weight, age)));
+  marks_.Written({ui->dtheoh});
   // The per cent is taken against the distance as shown, rounded to two decimals.
   const long double predicted =
       ParseNumber(ui->RadioButton1->Checked() ? ui->dtheoh->Text() : ui->dtheof->Text());
   const int measured = ui->mesure->Position();
   ui->pcent->setText(
       QString::fromStdString(FormatNumber("0.0%", WalkPercentOfPredicted(measured, predicted))));
+  marks_.Written({ui->pcent});
 }
 
 void TFwalk::ShowSexFields(bool man) {
@@ -137,12 +149,14 @@ TWalkReportFields TFwalk::ReportFields(TSexWording wording) const {
   } else {
     fields.sex = man ? "homme" : "femme";
   }
-  fields.age = ui->eage->Text();
-  fields.height = ui->etaille->Text();
-  fields.weight = ui->epoids->Text();
-  fields.predicted = man ? ui->dtheoh->Text() : ui->dtheof->Text();
-  fields.measured = ui->emesure->Text();
-  fields.ratio = Utf8(ui->pcent->text());
+  // The values the results come from, and no result of other values.
+  fields.age = Utf8(ui->age->TakenText());
+  fields.height = Utf8(ui->taille->TakenText());
+  fields.weight = Utf8(ui->poids->TakenText());
+  const Edit* predicted = man ? ui->dtheoh : ui->dtheof;
+  fields.predicted = IsStale(predicted) ? std::string() : predicted->Text();
+  fields.measured = Utf8(ui->mesure->TakenText());
+  fields.ratio = IsStale(ui->pcent) ? std::string() : Utf8(ui->pcent->text());
   fields.spo2Rest = ui->Edit7->Text();
   const Edit* minutes[] = {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6};
   for (std::size_t i = 0; i < fields.spo2Minutes.size(); ++i) {

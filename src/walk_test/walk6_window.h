@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/controls/result_marks.h"
 #include "app/module_window.h"
 #include "walk_test/walk_report.h"
 
@@ -49,6 +50,9 @@ class TFwalk : public ModuleWindow {
   void ShowSexFields(bool man);
 
   std::unique_ptr<Ui::TFwalk> ui;
+  ResultMarks marks_;
+
+  void DeclareMarks();
 };
 
 }  // namespace pulsaris

@@ -10,6 +10,7 @@
 #include "app/numeric_text.h"
 #include "heart_failure/hfss_window.h"
 #include "support/gui_test_support.h"
+#include "support/marks_test_support.h"
 
 using namespace pulsaris;
 using namespace pulsaris::testing;
@@ -368,6 +369,39 @@ class TestHfssWindow : public MainWindowTest {
     }
     const QColor group = Find<QGroupBox>(window, "GroupBox1")->palette().color(QPalette::Window);
     QCOMPARE(group, QColor(210, 221, 232));
+  }
+
+  // Plain at a glance: inputs the calculation does not take as shown, results of other inputs
+  // than those on screen.
+  void marks_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("invalid");
+    QTest::addColumn<QStringList>("stale");
+    auto row = [](const char* name, QStringList steps, QStringList invalid, QStringList stale) {
+      QTest::newRow(name) << steps << invalid << stale;
+    };
+    // clang-format off
+    row("opening", {}, {}, {});
+    row("letter after the LVEF", {"type Edit2 20a"}, {"Edit2"}, {"Edit3", "Edit4", "Edit8"});
+    row("LVEF mended", {"type Edit2 20a", "type Edit2 25"}, {}, {});
+    row("LVEF above 100 is taken", {"type Edit2 120", "up Edit2"}, {}, {});
+    row("letters pasted as systolic", {"paste pas 1x"}, {"pas"}, {"Edit3", "Edit4", "Edit8", "pam"});
+    row("letters pasted as wedge pressure", {"paste Edit6 1x"}, {"Edit6"}, {"Edit4"});
+    row("heart rate changed past a wedge pressure stop", {"paste Edit6 1x", "type Edit1 60"}, {"Edit6"}, {"Edit4", "Edit8"});
+    row("heart rate beyond 16 bits", {"paste Edit1 70000"}, {"Edit1"}, {"Edit3", "Edit4", "Edit8"});
+    row("incomplete: emptied results carry no mark", {"type pad "}, {}, {});
+    row("incomplete beside a letter", {"paste Edit2 2x", "type pad "}, {"Edit2"}, {});
+    row("reset", {"paste Edit2 2x", "menu RAZ"}, {}, {});
+    row("picks", {"pick ComboBox2 0", "pick ComboBox3 0", "pick ComboBox1 1"}, {}, {});
+    // clang-format on
+  }
+  void marks() {
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, invalid);
+    QFETCH(QStringList, stale);
+    ActAll(window, steps);
+    QCOMPARE(InvalidInputs(window), invalid);
+    QCOMPARE(StaleResults(window), stale);
   }
 };
 

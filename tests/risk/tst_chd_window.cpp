@@ -11,6 +11,7 @@
 #include "app/numeric_text.h"
 #include "risk/chd_window.h"
 #include "support/gui_test_support.h"
+#include "support/marks_test_support.h"
 
 using namespace pulsaris;
 using namespace pulsaris::testing;
@@ -454,6 +455,40 @@ class TestChdWindow : public MainWindowTest {
                                "Edit5",     "ComboBox2", "Edit6",     "Edit7",     "Edit8",
                                "Edit9",     "Edit10",    "CheckBox1", "CheckBox2", "CheckBox3"};
     QCOMPARE(TabOrder(window, "ComboBox1", expected.size()), expected);
+  }
+
+  // Plain at a glance: inputs the calculation does not take as shown, results of other inputs
+  // than those on screen.
+  void marks_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("invalid");
+    QTest::addColumn<QStringList>("stale");
+    auto row = [](const char* name, QStringList steps, QStringList invalid, QStringList stale) {
+      QTest::newRow(name) << steps << invalid << stale;
+    };
+    // clang-format off
+    row("opening", {}, {}, {});
+    row("negative total: only the error is current", {"type Edit4 -1"}, {}, {"Edit10", "Edit9", "ProgressBar1"});
+    row("total of 0 is not yet taken", {"type Edit4 0"}, {}, {"Edit10", "Edit7", "Edit9", "ProgressBar1"});
+    row("total emptied", {"type Edit4 "}, {"Edit4"}, {"Edit10", "Edit7", "Edit9", "ProgressBar1"});
+    row("total mended", {"type Edit4 ", "type Edit4 2.3"}, {}, {});
+    row("unit switch", {"pick ComboBox2 0"}, {}, {});
+    row("unit switch beside an HDL that is no number", {"paste Edit5 abc", "pick ComboBox2 0"}, {"Edit5"}, {"Edit10", "Edit7", "Edit9", "ProgressBar1"});
+    row("pressures too close", {"type Edit3 145"}, {}, {"Edit10", "Edit9", "ProgressBar1"});
+    row("unit switch while pressures are too close", {"type Edit3 145", "pick ComboBox2 0"}, {}, {"Edit10", "Edit9", "ProgressBar1"});
+    row("pressures apart again", {"type Edit3 145", "type Edit3 140"}, {}, {});
+    row("age beyond the range", {"type Edit1 80"}, {"Edit1"}, {"Edit10", "Edit7", "Edit8", "Edit9", "ProgressBar1"});
+    row("pasted horizon", {"paste Edit6 1,5"}, {"Edit6"}, {"Edit10", "Edit7", "Edit8", "Edit9", "ProgressBar1"});
+    row("arrows and ticks", {"down Edit6", "click CheckBox2", "pick ComboBox1 0"}, {}, {});
+    // clang-format on
+  }
+  void marks() {
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, invalid);
+    QFETCH(QStringList, stale);
+    ActAll(window, steps);
+    QCOMPARE(InvalidInputs(window), invalid);
+    QCOMPARE(StaleResults(window), stale);
   }
 };
 

@@ -12,6 +12,7 @@
 #include "app/numeric_text.h"
 #include "risk/rcva1_window.h"
 #include "support/gui_test_support.h"
+#include "support/marks_test_support.h"
 
 using namespace pulsaris;
 using namespace pulsaris::testing;
@@ -432,6 +433,36 @@ class TestRcva1Window : public MainWindowTest {
       QTest::keyClick(focused, Qt::Key_Tab);
     }
     QCOMPARE(visited, order);
+  }
+
+  // Plain at a glance: inputs the calculation does not take as shown, results of other inputs
+  // than those on screen.
+  void marks_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("invalid");
+    QTest::addColumn<QStringList>("stale");
+    auto row = [](const char* name, QStringList steps, QStringList invalid, QStringList stale) {
+      QTest::newRow(name) << steps << invalid << stale;
+    };
+    // clang-format off
+    row("opening", {}, {}, {});
+    row("cholesterol with a comma", {"type Edit2 1,30"}, {"Edit2"}, {"risk"});
+    row("comma mended", {"type Edit2 1,30", "type Edit2 1.30"}, {}, {});
+    row("HDL of 0", {"type Edit3 0"}, {"Edit3"}, {"risk"});
+    row("negative HDL", {"type Edit3 -1"}, {"Edit3"}, {"risk"});
+    row("horizon picked while HDL is no number", {"paste Edit3 abc", "pick duree 0"}, {"Edit3"}, {"risk"});
+    row("age beyond the range", {"type Edit1 25"}, {"Edit1"}, {"risk"});
+    row("pressure arrow to the treatment", {"up Edit4", "pick ComboBox2 1"}, {}, {});
+    row("sex and horizon", {"pick sexe 1", "pick duree 0"}, {}, {});
+    // clang-format on
+  }
+  void marks() {
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, invalid);
+    QFETCH(QStringList, stale);
+    ActAll(window, steps);
+    QCOMPARE(InvalidInputs(window), invalid);
+    QCOMPARE(StaleResults(window), stale);
   }
 };
 

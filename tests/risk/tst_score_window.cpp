@@ -6,6 +6,7 @@
 #include "app/numeric_text.h"
 #include "risk/score_window.h"
 #include "support/gui_test_support.h"
+#include "support/marks_test_support.h"
 
 using namespace pulsaris;
 using namespace pulsaris::testing;
@@ -245,6 +246,40 @@ class TestScoreWindow : public MainWindowTest {
 
  private:
   static QString DecimalSeparatorText();
+
+ private slots:
+  // Plain at a glance: inputs the calculation does not take as shown, results of other inputs
+  // than those on screen.
+  void marks_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("invalid");
+    QTest::addColumn<QStringList>("stale");
+    auto row = [](const char* name, QStringList steps, QStringList invalid, QStringList stale) {
+      QTest::newRow(name) << steps << invalid << stale;
+    };
+    // clang-format off
+    row("opening", {}, {}, {});
+    row("cholesterol with a comma", {"type Edit3 1,30"}, {"Edit3"}, {"score"});
+    row("comma mended", {"type Edit3 1,30", "type Edit3 1.30"}, {}, {});
+    row("cholesterol emptied", {"type Edit3 "}, {"Edit3"}, {"score"});
+    row("another pick while cholesterol is no number", {"type Edit3 x", "pick fumeur 1"}, {"Edit3"}, {"score"});
+    row("unit switch while cholesterol is no number", {"type Edit3 x", "pick syst 1"}, {"Edit3"}, {"score"});
+    row("unit switch", {"pick syst 1"}, {}, {});
+    row("age beyond the range", {"type Edit1 70"}, {"Edit1"}, {"score"});
+    row("arrow after an age beyond the range", {"type Edit1 70", "up Edit1"}, {}, {});
+    row("letters pasted as pressure", {"paste Edit2 abc"}, {"Edit2"}, {"score"});
+    row("arithmetic failure", {"paste Edit3 300"}, {}, {"score"});
+    row("arithmetic failure mended", {"paste Edit3 300", "type Edit3 8"}, {}, {});
+    // clang-format on
+  }
+  void marks() {
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, invalid);
+    QFETCH(QStringList, stale);
+    ActAll(window, steps);
+    QCOMPARE(InvalidInputs(window), invalid);
+    QCOMPARE(StaleResults(window), stale);
+  }
 };
 
 QString TestScoreWindow::DecimalSeparatorText() { return QString(QChar(DecimalSeparator())); }

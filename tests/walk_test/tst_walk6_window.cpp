@@ -12,6 +12,7 @@
 #include "app/controls/up_down.h"
 #include "app/numeric_text.h"
 #include "support/gui_test_support.h"
+#include "support/marks_test_support.h"
 #include "walk_test/walk6_window.h"
 
 using namespace pulsaris;
@@ -468,9 +469,9 @@ class TestWalk6Window : public MainWindowTest {
         "4 minute : \r\n"
         "5 minute : \r\n"
         "6 minute : \r\n");
-    row("odd texts as they stand", true, "cinquante",
+    row("odd SpO2 texts as they stand", true, "50",
         {"98 %", "é", " 97 ", "ü/ß", "9\t6", "—", "94,5"},
-        "Patient : homme / cinquante ans / 160 cm / 60 kg\r\n"
+        "Patient : homme / 50 ans / 160 cm / 60 kg\r\n"
         "Distance th\xC3\xA9orique en 6 mn : 545.60 m\r\n"
         "Distance mesur\xC3\xA9"
         "e : 450 m\r\n"
@@ -501,6 +502,37 @@ class TestWalk6Window : public MainWindowTest {
     QCOMPARE(copied->formats(), QStringList{"text/plain"});
     QCOMPARE(copied->data(QStringLiteral("text/plain")), expected);
     QVERIFY(dialogs->errors.isEmpty());
+  }
+
+  // Plain at a glance: inputs the calculation does not take as shown, results of other inputs
+  // than those on screen.
+  void marks_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("invalid");
+    QTest::addColumn<QStringList>("stale");
+    auto row = [](const char* name, QStringList steps, QStringList invalid, QStringList stale) {
+      QTest::newRow(name) << steps << invalid << stale;
+    };
+    // clang-format off
+    row("opening", {}, {}, {});
+    row("height beyond the range", {"type etaille 250"}, {"etaille"}, {"dtheof", "dtheoh", "pcent"});
+    row("arrow after a height beyond the range", {"type etaille 250", "up etaille"}, {}, {});
+    row("woman typed as 42", {"click RadioButton2", "type eage 42"}, {"eage"}, {"dtheof", "dtheoh", "pcent"});
+    row("man of 42 chosen as a woman", {"type eage 42", "click RadioButton2"}, {}, {});
+    row("letters pasted as distance", {"paste emesure abc"}, {"emesure"}, {"pcent"});
+    row("distance emptied reads 0", {"type emesure 450", "type emesure "}, {}, {});
+    row("predicted distance of 0", {"type emesure 500", "type etaille 100", "type epoids 72", "type eage 64"}, {}, {"pcent"});
+    row("predicted distance of 0, then a woman", {"type emesure 500", "type etaille 100", "type epoids 72", "type eage 64", "click RadioButton2"}, {}, {});
+    row("reset keeps a distance text read as the position it resets to", {"paste emesure abc", "menu RAZ"}, {"emesure"}, {});
+    // clang-format on
+  }
+  void marks() {
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, invalid);
+    QFETCH(QStringList, stale);
+    ActAll(window, steps);
+    QCOMPARE(InvalidInputs(window), invalid);
+    QCOMPARE(StaleResults(window), stale);
   }
 };
 

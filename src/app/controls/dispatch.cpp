@@ -1,7 +1,9 @@
 #include "app/controls/dispatch.h"
 
 #include <exception>
+#include <optional>
 
+#include "app/controls/result_marks.h"
 #include "app/dialogs.h"
 #include "app/float_checks.h"
 
@@ -9,11 +11,15 @@ namespace pulsaris {
 
 void Dispatch(const std::function<void()>& handler) {
   if (!handler) return;
+  std::optional<QString> message;
   try {
     handler();
   } catch (const std::exception& error) {
-    Dialogs().ShowError(QString::fromStdString(WithFinalPeriod(error.what())));
+    message = QString::fromStdString(WithFinalPeriod(error.what()));
   }
+  // The marks first, so the window behind the error box already shows what stayed unchanged.
+  RefreshAllMarks();
+  if (message) Dialogs().ShowError(*message);
 }
 
 }  // namespace pulsaris

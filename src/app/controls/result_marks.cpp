@@ -1,11 +1,19 @@
 #include "app/controls/result_marks.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QGraphicsEffect>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
+
+#include "app/controls/edit.h"
+#include "app/controls/up_down.h"
 
 namespace pulsaris {
 
@@ -114,5 +122,89 @@ bool IsInvalidInput(const QWidget* input) {
 void MarkStale(QWidget* result, bool stale) { Apply(result, kStaleProperty, stale); }
 
 bool IsStale(const QWidget* result) { return result && result->property(kStaleProperty).toBool(); }
+
+namespace {
+
+std::vector<ResultMarks*>& LiveMarks() {
+  static std::vector<ResultMarks*> marks;
+  return marks;
+}
+
+bool IsEmptyResult(const QWidget* result) {
+  const auto* edit = qobject_cast<const QLineEdit*>(result);
+  return edit && edit->text().isEmpty();
+}
+
+}  // namespace
+
+ResultMarks::ResultMarks() { LiveMarks().push_back(this); }
+
+ResultMarks::~ResultMarks() { std::erase(LiveMarks(), this); }
+
+void ResultMarks::AddSpinBox(UpDown* spinBox) {
+  Edit* edit = spinBox->Partner();
+  inputs_.push_back(
+      {edit, [spinBox] { return spinBox->TextIsPosition(); }, [edit] { return edit->text(); }});
+}
+
+void ResultMarks::AddText(Edit* edit, std::function<bool(const std::string&)> taken) {
+  inputs_.push_back({edit, [edit, taken = std::move(taken)] { return taken(edit->Text()); },
+                     [edit] { return edit->text(); }});
+}
+
+void ResultMarks::AddChoice(QWidget* choice) {
+  inputs_.push_back({choice, [] { return true; },
+                     [choice] {
+                       if (const auto* list = qobject_cast<const QComboBox*>(choice)) {
+                         return QString::number(list->currentIndex());
+                       }
+                       const auto* button = qobject_cast<const QAbstractButton*>(choice);
+                       return QString::number(button && button->isChecked() ? 1 : 0);
+                     }});
+}
+
+void ResultMarks::AddResult(QWidget* result, std::vector<QWidget*> inputs) {
+  Result entry{result, {}, {}};
+  for (QWidget* widget : inputs) {
+    const Input* input = FindInput(widget);
+    if (!input) qFatal("ResultMarks: %s is no declared input", qPrintable(widget->objectName()));
+    entry.inputs.push_back(input);
+    entry.writtenFrom.push_back(input->shown());
+  }
+  results_.push_back(std::move(entry));
+}
+
+const ResultMarks::Input* ResultMarks::FindInput(const QWidget* widget) const {
+  for (const Input& input : inputs_) {
+    if (input.widget == widget) return &input;
+  }
+  return nullptr;
+}
+
+void ResultMarks::Written(std::initializer_list<QWidget*> results) {
+  for (Result& result : results_) {
+    if (std::find(results.begin(), results.end(), result.widget) == results.end()) continue;
+    for (std::size_t i = 0; i < result.inputs.size(); ++i) {
+      result.writtenFrom[i] = result.inputs[i]->shown();
+    }
+  }
+  Refresh();
+}
+
+void ResultMarks::Refresh() {
+  for (const Input& input : inputs_) MarkInvalidInput(input.widget, !input.taken());
+  for (const Result& result : results_) {
+    bool stale = false;
+    for (std::size_t i = 0; i < result.inputs.size() && !stale; ++i) {
+      const Input& input = *result.inputs[i];
+      stale = !input.taken() || input.shown() != result.writtenFrom[i];
+    }
+    MarkStale(result.widget, stale && !IsEmptyResult(result.widget));
+  }
+}
+
+void RefreshAllMarks() {
+  for (ResultMarks* marks : LiveMarks()) marks->Refresh();
+}
 
 }  // namespace pulsaris

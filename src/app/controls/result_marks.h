@@ -1,8 +1,18 @@
 #pragma once
 
+#include <QString>
+#include <deque>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 class QWidget;
 
 namespace pulsaris {
+
+class Edit;
+class UpDown;
 
 // Marks a window draws over its fields when what they show and what the calculation took
 // part ways. Neither mark changes a text, a value, a size or a position: each is drawn over
@@ -17,5 +27,52 @@ bool IsInvalidInput(const QWidget* input);
 // frame and bar alike), and its accessible description says so.
 void MarkStale(QWidget* result, bool stale);
 bool IsStale(const QWidget* result);
+
+// A window's statement of which inputs feed which results, and the marks that follow from it.
+// An input is invalid when the calculation does not take its text as shown. A result is stale
+// when an input it is computed from is invalid or has changed since the result was written: it
+// then shows the result of other inputs than those on screen. An empty result carries no mark.
+class ResultMarks {
+ public:
+  ResultMarks();
+  ~ResultMarks();
+  ResultMarks(const ResultMarks&) = delete;
+  ResultMarks& operator=(const ResultMarks&) = delete;
+
+  // The calculation reads the spin box's position: its edit's text is taken when it reads as
+  // that position.
+  void AddSpinBox(UpDown* spinBox);
+  // The calculation converts the edit's text; `taken` tells whether it takes it as shown.
+  void AddText(Edit* edit, std::function<bool(const std::string&)> taken);
+  // A list, check box or radio button: always taken as shown.
+  void AddChoice(QWidget* choice);
+  // A result and the inputs (spin boxes by their edits) it is computed from.
+  void AddResult(QWidget* result, std::vector<QWidget*> inputs);
+
+  // The window has just written these results from the inputs as they stand.
+  void Written(std::initializer_list<QWidget*> results);
+  // Brings every mark in line with the inputs and results as they stand.
+  void Refresh();
+
+ private:
+  struct Input {
+    QWidget* widget;
+    std::function<bool()> taken;
+    std::function<QString()> shown;
+  };
+  struct Result {
+    QWidget* widget;
+    std::vector<const Input*> inputs;
+    std::vector<QString> writtenFrom;  // what the inputs showed when the result was written
+  };
+
+  const Input* FindInput(const QWidget* widget) const;
+
+  std::deque<Input> inputs_;  // results point into it
+  std::vector<Result> results_;
+};
+
+// Every user action ends here, so each open window's marks follow what the action did.
+void RefreshAllMarks();
 
 }  // namespace pulsaris

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QToolButton>
 #include <algorithm>
+#include <optional>
 
 #include "app/controls/dispatch.h"
 #include "app/controls/edit.h"
@@ -71,17 +72,28 @@ void UpDown::SetRange(int min, int max) {
 
 void UpDown::SetMin(int min) { min_ = static_cast<std::int16_t>(min); }
 
+std::optional<int> UpDown::TextReading() const {
+  if (!edit_) return std::nullopt;
+  QString text = edit_->text();
+  const QString separator = ThousandsSeparator();
+  if (!separator.isEmpty()) text.remove(separator);
+  bool ok = true;
+  const int value = text.isEmpty() ? 0 : text.toInt(&ok);
+  // toInt accepts surrounding blanks and a sign, as the platform's reading did.
+  if (ok && value >= min_ && value <= max_) return value;
+  return std::nullopt;
+}
+
 int UpDown::TextPosition() const {
-  if (edit_) {
-    QString text = edit_->text();
-    const QString separator = ThousandsSeparator();
-    if (!separator.isEmpty()) text.remove(separator);
-    bool ok = true;
-    const int value = text.isEmpty() ? 0 : text.toInt(&ok);
-    // toInt accepts surrounding blanks and a sign, as the platform's reading did.
-    if (ok && value >= min_ && value <= max_) return value;
-  }
+  if (const auto reading = TextReading()) return *reading;
   return Clamp(position_, min_, max_);
+}
+
+bool UpDown::TextIsPosition() const { return TextReading().has_value(); }
+
+QString UpDown::TakenText() const {
+  if (TextIsPosition()) return edit_->text();
+  return PositionText(TextPosition());
 }
 
 int UpDown::Position() {

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QToolButton;
 
@@ -25,6 +26,7 @@ class UpDown : public QWidget {
   // The layout's settings: joined edit, range and position; writes nothing, raises nothing.
   void Initialize(Edit* edit, int min, int max, int position);
   void Associate(Edit* edit);
+  Edit* Partner() const { return edit_; }
   void SetRange(int min, int max);
   void SetMin(int min);  // leaves the text and the stored position as they are
   int Min() const { return min_; }
@@ -32,6 +34,12 @@ class UpDown : public QWidget {
 
   // Reads the position from the edit's text first.
   int Position();
+  // What a reading would give now, without reading: the position the calculation takes.
+  int PendingPosition() const { return TextPosition(); }
+  // Whether the edit's text reads as a position, so that what it shows is what is taken.
+  bool TextIsPosition() const;
+  // The edit's text when it reads as the position, else the position as the arrows write it.
+  QString TakenText() const;
   void SetPosition(int position);
   // The write as the window becomes visible: always raises the edit's change event.
   void WriteOnShow();
@@ -47,7 +55,8 @@ class UpDown : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  int TextPosition() const;  // the position the edit's text gives, or the stored one
+  std::optional<int> TextReading() const;  // the edit's text when it reads as a position
+  int TextPosition() const;                // the position the edit's text gives, or the stored one
   QString PositionText(int position) const;
   void Write(int position);
 
