@@ -5,6 +5,7 @@
 
 #include "app/controls/choice_controls.h"
 #include "app/controls/edit.h"
+#include "app/controls/result_marks.h"
 #include "app/controls/up_down.h"
 #include "app/float_checks.h"
 #include "app/numeric_text.h"
@@ -18,7 +19,8 @@ namespace pulsaris::testing {
 // The walk test window against its oracle: both predicted distances on every recalculation,
 // the per cent against the distance shown for the chosen sex, the division error for a man's
 // distance of "0.00"; the woman's minimum age and the rewrite of the age text; the reset; the
-// SpO2 fields as free text; the clipboard text. The walk runs under one of two regional
+// SpO2 fields as free text; the marks of inputs not taken and of results of other inputs; the
+// clipboard text with the values the results come from. The walk runs under one of two regional
 // settings, chosen at each opening: this window does not set the decimal separator.
 class Walk6Monkey final : public ModuleMonkey {
  public:
@@ -129,6 +131,13 @@ class Walk6Monkey final : public ModuleMonkey {
              Window()->focusWidget() ? Window()->focusWidget()->objectName() : QString(),
              QStringLiteral("eage"));
     }
+    for (int i = 0; i < 4; ++i) {
+      d.Value(edits_[i]->objectName() + QStringLiteral(" marked as not taken"),
+              IsInvalidInput(edits_[i]), !o_.upDowns[i].TextIsPosition());
+    }
+    d.Value(QStringLiteral("dtheoh marked stale"), IsStale(dtheoh_), DistanceStale(o_.dtheoh));
+    d.Value(QStringLiteral("dtheof marked stale"), IsStale(dtheof_), DistanceStale(o_.dtheof));
+    d.Value(QStringLiteral("pcent marked stale"), IsStale(pcent_), PercentStale());
     if (o_.clipboard) {
       d.Text(QStringLiteral("the clipboard"), QApplication::clipboard()->text(), *o_.clipboard);
     }
@@ -153,12 +162,39 @@ class Walk6Monkey final : public ModuleMonkey {
     const int weight = o_.upDowns[kWeight].Read();
     const int age = o_.upDowns[kAge].Read();
     o_.dtheof.SetText(Format("0.00", PredictedWalkDistance(TSex::Woman, height, weight, age)));
+    o_.dtheofFrom = Inputs();
     o_.dtheoh.SetText(Format("0.00", PredictedWalkDistance(TSex::Man, height, weight, age)));
+    o_.dtheohFrom = Inputs();
     // The per cent is taken against the distance as shown.
     const long double predicted = ParseNumber((o_.man ? o_.dtheoh : o_.dtheof).text.toStdString());
     const int measured = o_.upDowns[kMeasured].Read();
     o_.pcent = Format("0.0%", WalkPercentOfPredicted(measured, predicted));
+    o_.pcentFrom = Inputs();
   }
+
+  // What a result is computed from: the sex and the texts of the four spin boxes.
+  struct TInputs {
+    bool man = true;
+    QString texts[4];
+  };
+  TInputs Inputs() const {
+    TInputs inputs{o_.man, {}};
+    for (int i = 0; i < 4; ++i) inputs.texts[i] = o_.edits[i].text;
+    return inputs;
+  }
+  // A result shown beside a spin box text that is not taken, or beside other texts than those
+  // it came from; the first `count` spin boxes feed it.
+  bool Stale(const QString& result, const TInputs& from, int count, bool bySex) const {
+    if (result.isEmpty()) return false;
+    for (int i = 0; i < count; ++i) {
+      if (!o_.upDowns[i].TextIsPosition() || o_.edits[i].text != from.texts[i]) return true;
+    }
+    return bySex && from.man != o_.man;
+  }
+  bool DistanceStale(const ShadowEdit& distance) const {
+    return Stale(distance.text, &distance == &o_.dtheoh ? o_.dtheohFrom : o_.dtheofFrom, 3, false);
+  }
+  bool PercentStale() const { return Stale(o_.pcent, o_.pcentFrom, 4, true); }
 
   void RadioButton1Click() {
     o_.upDowns[kAge].SetMin(kManMinimumAge);
@@ -206,12 +242,13 @@ class Walk6Monkey final : public ModuleMonkey {
   QString ClipboardText() const {
     TWalkReportFields fields;
     fields.sex = o_.man ? "homme" : "femme";
-    fields.age = o_.edits[kAge].text.toStdString();
-    fields.height = o_.edits[kHeight].text.toStdString();
-    fields.weight = o_.edits[kWeight].text.toStdString();
-    fields.predicted = (o_.man ? o_.dtheoh : o_.dtheof).text.toStdString();
-    fields.measured = o_.edits[kMeasured].text.toStdString();
-    fields.ratio = o_.pcent.toStdString();
+    fields.age = o_.upDowns[kAge].TakenText().toStdString();
+    fields.height = o_.upDowns[kHeight].TakenText().toStdString();
+    fields.weight = o_.upDowns[kWeight].TakenText().toStdString();
+    const ShadowEdit& predicted = o_.man ? o_.dtheoh : o_.dtheof;
+    if (!DistanceStale(predicted)) fields.predicted = predicted.text.toStdString();
+    fields.measured = o_.upDowns[kMeasured].TakenText().toStdString();
+    if (!PercentStale()) fields.ratio = o_.pcent.toStdString();
     fields.spo2Rest = o_.spo2[0].text.toStdString();
     for (int i = 0; i < 6; ++i) fields.spo2Minutes[i] = o_.spo2[i + 1].text.toStdString();
     return QString::fromStdString(BuildClipboardText(fields));
@@ -223,6 +260,7 @@ class Walk6Monkey final : public ModuleMonkey {
     ShadowSpinBox upDowns[4];
     ShadowEdit dtheoh, dtheof;
     QString pcent;
+    TInputs dtheohFrom, dtheofFrom, pcentFrom;
     ShadowEdit spo2[7];
     bool focusOnAge = false;
     std::optional<QString> clipboard;

@@ -254,7 +254,7 @@ int ShadowSpinBox::Limited(int value) const {
 
 // The text without the regional thousands separators; empty reads as 0; otherwise blanks
 // around, an optional sign and decimal digits make a whole number, which must lie in range.
-int ShadowSpinBox::Reading() const {
+std::optional<int> ShadowSpinBox::TextReading() const {
   QString text = edit_->text;
   const QString thousands = UpDown::ThousandsSeparator();
   if (!thousands.isEmpty()) text.remove(thousands);
@@ -278,6 +278,11 @@ int ShadowSpinBox::Reading() const {
     if (i > first && i == end) value = negative ? -magnitude : magnitude;
   }
   if (value && *value >= min_ && *value <= max_) return static_cast<int>(*value);
+  return std::nullopt;
+}
+
+int ShadowSpinBox::Reading() const {
+  if (const auto reading = TextReading()) return *reading;
   return Limited(position_);
 }
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <random>
 
 #include "app/main_window.h"
@@ -82,6 +83,10 @@ class ShadowSpinBox {
   void Initialize(ShadowEdit* edit, int min, int max, int position);
   // What reading the position would give now; reads nothing.
   int Reading() const;
+  // Whether the text reads as a position in range, so the calculation takes it as shown.
+  bool TextIsPosition() const { return TextReading().has_value(); }
+  // The text when it reads as a position, else the position as the arrows write it.
+  QString TakenText() const { return TextIsPosition() ? edit_->text : PositionText(Reading()); }
   // Reads the position, as the window's handlers do.
   int Read();
   void Step(int delta);
@@ -93,6 +98,7 @@ class ShadowSpinBox {
  private:
   QString PositionText(int position) const;
   int Limited(int value) const;
+  std::optional<int> TextReading() const;
 
   ShadowEdit* edit_ = nullptr;
   int min_ = 0;

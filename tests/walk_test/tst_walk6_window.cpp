@@ -534,6 +534,38 @@ class TestWalk6Window : public MainWindowTest {
     QCOMPARE(InvalidInputs(window), invalid);
     QCOMPARE(StaleResults(window), stale);
   }
+
+  // The report never pairs a result with inputs it did not come from: the inputs as the
+  // calculation took them, and an empty field for a stale result.
+  void copiedReportCarriesTheValuesOfItsResults_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("expected");  // the first four lines
+    auto row = [](const char* name, QStringList steps, QStringList expected) {
+      QTest::newRow(name) << steps << expected;
+    };
+    // clang-format off
+    row("woman typed as 42", {"click RadioButton2", "type emesure 450", "type eage 42"},
+        {"Patient : femme / 50 ans / 160 cm / 60 kg", "Distance théorique en 6 mn :  m", "Distance mesurée : 450 m", "Mesuré/théorique : "});
+    row("height typed beyond the range", {"type emesure 450", "type etaille 250"},
+        {"Patient : homme / 50 ans / 160 cm / 60 kg", "Distance théorique en 6 mn :  m", "Distance mesurée : 450 m", "Mesuré/théorique : "});
+    row("predicted distance of 0", {"type emesure 500", "type etaille 100", "type epoids 72", "type eage 64"},
+        {"Patient : homme / 64 ans / 100 cm / 72 kg", "Distance théorique en 6 mn : 0.00 m", "Distance mesurée : 500 m", "Mesuré/théorique : "});
+    row("letters pasted as distance", {"paste emesure 4x0"},
+        {"Patient : homme / 50 ans / 160 cm / 60 kg", "Distance théorique en 6 mn : 545.60 m", "Distance mesurée : 0 m", "Mesuré/théorique : "});
+    row("all taken", {"click RadioButton2", "type emesure 450", "type eage 42", "type eage 50"},
+        {"Patient : femme / 50 ans / 160 cm / 60 kg", "Distance théorique en 6 mn : 578.20 m", "Distance mesurée : 450 m", "Mesuré/théorique : 77.8%"});
+    // clang-format on
+  }
+  void copiedReportCarriesTheValuesOfItsResults() {
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, expected);
+    ActAll(window, steps);
+    MenuEntry("Copierdanslepressepapier1")->trigger();
+    const QStringList lines = QApplication::clipboard()->text().split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 14);  // thirteen lines, each ended
+    QCOMPARE(lines.mid(0, 4), expected);
+    QCOMPARE(lines[5], QStringLiteral("SpO2 capillaire"));
+  }
 };
 
 PULSARIS_OFFSCREEN_TEST_MAIN(TestWalk6Window)

@@ -13,6 +13,7 @@
 
 #include "app/controls/edit.h"
 #include "support/gui_test_support.h"
+#include "support/marks_test_support.h"
 #include "walk_test/walk6_window.h"
 #include "walk_test/walk_printing.h"
 
@@ -276,6 +277,33 @@ class TestWalkPrinting : public QObject {
     } else {
       QCOMPARE(offered, QString());
     }
+  }
+
+  // The page never pairs a result with inputs it did not come from.
+  void printedReportCarriesTheValuesOfItsResults_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("expected");  // the four lines after the title
+    auto row = [](const char* name, QStringList steps, QStringList expected) {
+      QTest::newRow(name) << steps << expected;
+    };
+    // clang-format off
+    row("woman typed as 42", {"click RadioButton2", "type emesure 450", "type eage 42"},
+        {"Patient : femme / 50 ans / 160 cm / 60 kg", "Distance théorique : m", "Distance mesurée : 450 m", "Mesuré/Théorique :"});
+    row("height typed beyond the range", {"type emesure 450", "type etaille 250"},
+        {"Patient : homme / 50 ans / 160 cm / 60 kg", "Distance théorique : m", "Distance mesurée : 450 m", "Mesuré/Théorique :"});
+    row("predicted distance of 0", {"type emesure 500", "type etaille 100", "type epoids 72", "type eage 64"},
+        {"Patient : homme / 64 ans / 100 cm / 72 kg", "Distance théorique : 0.00 m", "Distance mesurée : 500 m", "Mesuré/Théorique :"});
+    // clang-format on
+  }
+  void printedReportCarriesTheValuesOfItsResults() {
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, expected);
+    ActAll(window, steps);
+    PrintTo(pdf, true);
+    const QStringList lines = PdfLines(PdfWords(pdf));
+    QCOMPARE(lines.size(), 14);
+    QCOMPARE(lines[1], QStringLiteral("Test de marche 6 mn"));
+    QCOMPARE(lines.mid(2, 4), expected);
   }
 };
 
