@@ -1,6 +1,7 @@
 #include "risk/score2_model.h"
 
 #include <charconv>
+#include <cmath>
 #include <string>
 
 #include "app/float_checks.h"
@@ -98,6 +99,14 @@ long long ShownTenths(long double risk) {
   return tenths;
 }
 
+// Whether the risk shows as at least `tenths`: it does from half a tenth below on. Only a risk
+// within a hair of that edge needs FormatNumber's own digits to tell.
+bool ShownAtLeast(long double risk, long long tenths) {
+  const long double edge = (static_cast<long double>(tenths) - 0.5L) / 10.0L;
+  if (std::fabs(risk - edge) > 1e-12L) return risk > edge;
+  return ShownTenths(risk) >= tenths;
+}
+
 }  // namespace
 
 long double Score2UncalibratedRisk(const TScore2Inputs& inputs) {
@@ -126,9 +135,8 @@ TScore2Category Score2Category(int age, long double risk) {
     high = 50;
     veryHigh = 100;
   }
-  const long long shown = ShownTenths(risk);
-  if (shown >= veryHigh) return TScore2Category::VeryHigh;
-  if (shown >= high) return TScore2Category::High;
+  if (ShownAtLeast(risk, veryHigh)) return TScore2Category::VeryHigh;
+  if (ShownAtLeast(risk, high)) return TScore2Category::High;
   return TScore2Category::LowToModerate;
 }
 

@@ -84,8 +84,7 @@ void TFscore2::Recalculate() {
   const bool usable = totalGiven && hdlGiven && CholesterolsUsable(*total, *hdl);
   // HDL at or above the total marks both: which one was mistyped is not known.
   const bool pairImpossible = totalGiven && hdlGiven && !usable;
-  MarkInvalidInput(ui->total, !totalGiven || pairImpossible);
-  MarkInvalidInput(ui->hdl, !hdlGiven || pairImpossible);
+  MarkInvalidInputs(!totalGiven || pairImpossible, !hdlGiven || pairImpossible);
   if (!usable) {
     MarkResultsStale(true);
     return;
@@ -117,7 +116,15 @@ void TFscore2::Recalculate() {
   MarkResultsStale(false);
 }
 
+// The marks are kept here too, so a recalculation that changes none of them costs nothing.
+void TFscore2::MarkInvalidInputs(bool total, bool hdl) {
+  if (total != totalInvalid_) MarkInvalidInput(ui->total, totalInvalid_ = total);
+  if (hdl != hdlInvalid_) MarkInvalidInput(ui->hdl, hdlInvalid_ = hdl);
+}
+
 void TFscore2::MarkResultsStale(bool stale) {
+  if (stale == resultsStale_) return;
+  resultsStale_ = stale;
   for (QWidget* result : {static_cast<QWidget*>(ui->risk), static_cast<QWidget*>(ui->model),
                           static_cast<QWidget*>(ui->nonHdl), static_cast<QWidget*>(ui->category)}) {
     MarkStale(result, stale);

@@ -32,9 +32,13 @@ class TFscore2 : public ModuleWindow {
 
  private:
   void ConvertCholesterolText(Edit& edit, bool toMmol);
+  void MarkInvalidInputs(bool total, bool hdl);
   void MarkResultsStale(bool stale);
 
   std::unique_ptr<Ui::TFscore2> ui;
+  bool totalInvalid_ = false;
+  bool hdlInvalid_ = false;
+  bool resultsStale_ = false;
 };
 
 }  // namespace pulsaris
