@@ -118,6 +118,7 @@ class TestDesktopShell : public DesktopMainWindowTest {
     QTest::newRow("Score") << "Button3" << int(TModule::Score) << "sexe";
     QTest::newRow("HFSS") << "Button4" << int(TModule::Hfss) << "ComboBox1";
     QTest::newRow("Marche") << "Button5" << int(TModule::Walk) << "RadioButton1";
+    QTest::newRow("Score2") << "Button6" << int(TModule::Score2) << "region";
   }
   void opensWithTheFocusOnItsFirstControl() {
     QFETCH(QString, button);
