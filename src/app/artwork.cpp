@@ -1,9 +1,76 @@
 #include "app/artwork.h"
 
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QIconEngine>
 #include <QPainter>
+#include <QPixmapCache>
+#include <QStyle>
+#include <QStyleOption>
 #include <QSvgRenderer>
+#include <algorithm>
+#include <utility>
 
 namespace pulsaris {
+
+namespace {
+
+// Up to this size in logical pixels an icon is drawn from its small picture.
+constexpr int kLargestSmallIcon = 20;
+
+// Draws the picture that suits the size asked for, sharp at any screen scale.
+class ModuleIconEngine final : public QIconEngine {
+ public:
+  ModuleIconEngine(QString picture, QString smallPicture)
+      : picture_(std::move(picture)), smallPicture_(std::move(smallPicture)) {}
+
+  QIconEngine* clone() const override { return new ModuleIconEngine(picture_, smallPicture_); }
+  QString key() const override { return QStringLiteral("pulsaris-module"); }
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return scaledPixmap(size, mode, state, 1.0);
+  }
+
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
+    const QString& source =
+        std::min(size.width(), size.height()) <= kLargestSmallIcon ? smallPicture_ : picture_;
+    const QSize pixels = (QSizeF(size) * scale).toSize();
+    const QString cacheKey = QStringLiteral("pulsaris-icon:%1:%2x%3:%4")
+                                 .arg(source)
+                                 .arg(pixels.width())
+                                 .arg(pixels.height())
+                                 .arg(int(mode));
+    QPixmap result;
+    if (QPixmapCache::find(cacheKey, &result)) return result;
+    result = QPixmap(pixels);
+    result.fill(Qt::transparent);
+    {
+      QPainter painter(&result);
+      QSvgRenderer(source).render(&painter);
+    }
+    result.setDevicePixelRatio(scale);
+    if (mode != QIcon::Normal) {
+      QStyleOption option;
+      option.palette = QApplication::palette();
+      result = QApplication::style()->generatedIconPixmap(mode, result, &option);
+    }
+    QPixmapCache::insert(cacheKey, result);
+    return result;
+  }
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const qreal scale = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+    painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, scale));
+  }
+
+ private:
+  QString picture_;
+  QString smallPicture_;
+};
+
+}  // namespace
 
 QPixmap BackgroundTile() {
   QSvgRenderer renderer(QStringLiteral(":/tile.svg"));
@@ -12,6 +79,12 @@ QPixmap BackgroundTile() {
   QPainter painter(&tile);
   renderer.render(&painter);
   return tile;
+}
+
+QIcon ModuleWindowIcon(const QString& picture) {
+  const QString smallPicture =
+      QStringLiteral(":/icons/%1-16.svg").arg(QFileInfo(picture).completeBaseName());
+  return QIcon(new ModuleIconEngine(picture, QFile::exists(smallPicture) ? smallPicture : picture));
 }
 
 }  // namespace pulsaris

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <string_view>
 
+#include "app/artwork.h"
 #include "app/controls/dispatch.h"
 #include "app/controls/up_down.h"
 #include "app/dialogs.h"
@@ -69,7 +70,7 @@ void ModuleWindow::SetFrame(const QString& caption, const QSize& clientSize,
                             const QString& iconPath, const QString& menuTitle) {
   setWindowTitle(caption);
   setFixedSize(clientSize);
-  setWindowIcon(QIcon(iconPath));
+  setWindowIcon(ModuleWindowIcon(iconPath));
   menu_->setTitle(menuTitle);
 }
 

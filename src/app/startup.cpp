@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "app/app_style.h"
 #include "app/numeric_text.h"
 
 namespace pulsaris {
@@ -35,7 +36,7 @@ void ApplyRegionalSettings() {
   InstallQtTranslation();
   // No display name: under X11 Qt would append it to every window's title.
   QApplication::setApplicationName(QStringLiteral("Pulsaris"));
-  QApplication::setStyle(QStringLiteral("Fusion"));
+  QApplication::setStyle(new AppStyle);
   // Liberation Sans has Arial's metrics; it stands in for both faces of the layouts.
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
   QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));

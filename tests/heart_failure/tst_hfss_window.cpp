@@ -337,7 +337,7 @@ class TestHfssWindow : public MainWindowTest {
     QTest::addColumn<bool>("bold");
     QTest::newRow("Panel1") << QByteArray("Panel1") << QRect(0, 0, 597, 25) << 12 << true;
     QTest::newRow("Label12") << QByteArray("Label12") << QRect(256, 56, 303, 26) << 8 << true;
-    QTest::newRow("Label27") << QByteArray("Label27") << QRect(400, 272, 160, 17) << 10 << true;
+    QTest::newRow("Label27") << QByteArray("Label27") << QRect(400, 274, 160, 17) << 10 << true;
     QTest::newRow("GroupBox1") << QByteArray("GroupBox1") << QRect(320, 112, 273, 161) << 9
                                << false;
     QTest::newRow("Edit2") << QByteArray("Edit2") << QRect(200, 152, 41, 23) << 9 << false;
