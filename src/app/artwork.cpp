@@ -33,14 +33,15 @@ class ModuleIconEngine final : public QIconEngine {
     return scaledPixmap(size, mode, state, 1.0);
   }
 
-  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
-    const QString& source =
-        std::min(size.width(), size.height()) <= kLargestSmallIcon ? smallPicture_ : picture_;
-    const QSize pixels = (QSizeF(size) * scale).toSize();
-    const QString cacheKey = QStringLiteral("pulsaris-icon:%1:%2x%3:%4")
+  // As QIcon asks: `pixels` in device pixels, for a screen of the given scale.
+  QPixmap scaledPixmap(const QSize& pixels, QIcon::Mode mode, QIcon::State, qreal scale) override {
+    const qreal logical = std::min(pixels.width(), pixels.height()) / scale;
+    const QString& source = logical <= kLargestSmallIcon ? smallPicture_ : picture_;
+    const QString cacheKey = QStringLiteral("pulsaris-icon:%1:%2x%3@%4:%5")
                                  .arg(source)
                                  .arg(pixels.width())
                                  .arg(pixels.height())
+                                 .arg(scale)
                                  .arg(int(mode));
     QPixmap result;
     if (QPixmapCache::find(cacheKey, &result)) return result;
@@ -62,7 +63,8 @@ class ModuleIconEngine final : public QIconEngine {
 
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
     const qreal scale = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
-    painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, scale));
+    painter->drawPixmap(rect,
+                        scaledPixmap((QSizeF(rect.size()) * scale).toSize(), mode, state, scale));
   }
 
  private:

@@ -10,8 +10,8 @@ namespace pulsaris {
 QPixmap BackgroundTile();
 
 // A module window's icon: its side-bar picture, except at title-bar sizes, where a detailed
-// 32-pixel picture would blur into its background: there the module's own 16-pixel drawing
-// (icons/<name>-16.svg beside the side-bar picture's name) stands in when it exists.
+// 32-pixel picture blurs into the bar: there the module's 16-pixel drawing stands in when it has
+// one (":/icons/score-16.svg" for ":/sidebar/score.svg").
 QIcon ModuleWindowIcon(const QString& picture);
 
 }  // namespace pulsaris

@@ -391,6 +391,23 @@ class TestWindowLayout : public MainWindowTest {
                             .arg(*controlBaseline)));
   }
 
+  // Drawn for the screen's pixels: a 16-pixel icon on a screen at twice the scale has 32.
+  void windowIconSharpAtEveryScale_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<qreal>("scale");
+    for (const auto& [name, window] : windows_) {
+      QTest::addRow("%s x1", qPrintable(name)) << name << qreal(1);
+      QTest::addRow("%s x2", qPrintable(name)) << name << qreal(2);
+    }
+  }
+  void windowIconSharpAtEveryScale() {
+    QFETCH(QString, window);
+    QFETCH(qreal, scale);
+    const QPixmap icon = Window(window)->windowIcon().pixmap(QSize(16, 16), scale);
+    QCOMPARE(icon.size(), QSize(16, 16) * scale);
+    QCOMPARE(icon.deviceIndependentSize(), QSizeF(16, 16));
+  }
+
   void titleBarIconStandsOut_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<bool>("active");
