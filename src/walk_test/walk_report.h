@@ -7,7 +7,8 @@
 
 namespace pulsaris {
 
-// The texts of one walk test report, as the window's fields show them (UTF-8).
+// The texts of one walk test report (UTF-8): the inputs as the calculation took them, the
+// results as shown, and an empty text for a result that belongs to other inputs.
 struct TWalkReportFields {
   std::string sex, age, height, weight, predicted, measured, ratio, spo2Rest;
   std::array<std::string, 6> spo2Minutes;
