@@ -47,6 +47,7 @@ class TestDesktopShell : public DesktopMainWindowTest {
   void aboutBoxAsTheWindowSystemShowsIt() {
     const SeenMessageBox box = MeetMessageBox([this] { form->Infos1Click(); });
     QVERIFY(box.shown);
+    QVERIFY(box.dismissed);
     QCOMPARE(box.caption, QStringLiteral("Information"));
     QCOMPARE(box.icon, QMessageBox::Information);
     QCOMPARE(box.buttons, QStringList{"OK"});
@@ -63,6 +64,7 @@ class TestDesktopShell : public DesktopMainWindowTest {
     QApplication::clipboard()->setText(QStringLiteral("-"));
     const SeenMessageBox box = MeetMessageBox([] { RealKeys(QStringLiteral("ctrl+v")); });
     QVERIFY(box.shown);
+    QVERIFY(box.dismissed);
     QCOMPARE(box.caption, QStringLiteral("Pulsaris"));
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.buttons, QStringList{"OK"});

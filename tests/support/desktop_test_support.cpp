@@ -147,6 +147,7 @@ SeenMessageBox MeetMessageBox(const std::function<void()>& action) {
   WhileModal(action, [&seen](QWidget* modal) {
     seen = ReadMessageBox(modal);
     if (WaitForRealFocus(modal)) RealKeys(QStringLiteral("Return"));
+    seen.dismissed = WaitUntilHidden(QPointer<QWidget>(modal), 3000);
   });
   return seen;
 }

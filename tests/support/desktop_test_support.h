@@ -44,6 +44,7 @@ struct SeenMessageBox {
   QString text;
   QStringList buttons;  // in the order they stand, left to right
   QString defaultButton;
+  bool dismissed = false;  // gone after the real Return key
 };
 
 SeenMessageBox ReadMessageBox(QWidget* modal);
