@@ -15,13 +15,21 @@ class StatusHints : public QObject {
  public:
   explicit StatusHints(std::function<void(const QString&)> show, QObject* parent = nullptr);
 
+  // The hint of a control, or of its nearest enclosing control that has one.
   static QString HintOf(const QWidget* widget);
+  // The hint the rule gives for the application as it stands now.
+  static QString CurrentHint();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void Refresh();
+  // After the event being handled, which may change what the rule gives.
+  void RefreshSoon();
+
   std::function<void(const QString&)> show_;
+  bool refreshPending_ = false;
 };
 
 }  // namespace pulsaris

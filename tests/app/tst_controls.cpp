@@ -1,3 +1,4 @@
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -68,6 +69,105 @@ class TestControls : public QObject {
     QCOMPARE(edit.text(), QStringLiteral("12"));
     PasteInto(&edit, QStringLiteral("4x 5"));
     QCOMPARE(edit.text(), QStringLiteral("4x 5"));
+  }
+
+  void aPasteKeepsTheFirstLine_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("selectionStart");  // the cursor when nothing is selected
+    QTest::addColumn<int>("selectionLength");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("cursor");  // after what went in
+    // clang-format off
+    QTest::newRow("LF, over all")          << "5"    << 0 << 1 << "98\n97"        << "98" << 2;
+    QTest::newRow("CR LF")                 << ""     << 0 << 0 << "98\r\n97"      << "98" << 2;
+    QTest::newRow("CR")                    << ""     << 0 << 0 << "98\r97"        << "98" << 2;
+    QTest::newRow("final break")           << ""     << 0 << 0 << "120\n"         << "120" << 3;
+    QTest::newRow("Unicode line separator") << ""    << 0 << 0 << "6\u20287"      << "6" << 1;
+    QTest::newRow("three lines")           << ""     << 0 << 0 << "1\n2\n3"       << "1" << 1;
+    QTest::newRow("inside the text")       << "15"   << 1 << 0 << "98\n97"        << "1985" << 3;
+    QTest::newRow("over part of the text") << "1234" << 1 << 2 << "7\r\n8"        << "174" << 2;
+    QTest::newRow("empty first line")      << "15"   << 1 << 0 << "\n97"          << "15" << 1;
+    QTest::newRow("one line")              << "15"   << 1 << 0 << "4x 5"          << "14x 55" << 5;
+    // clang-format on
+  }
+  void aPasteKeepsTheFirstLine() {
+    QFETCH(QString, before);
+    QFETCH(int, selectionStart);
+    QFETCH(int, selectionLength);
+    QFETCH(QString, pasted);
+    QFETCH(QString, after);
+    QFETCH(int, cursor);
+    Edit edit;
+    edit.setText(before);
+    QStringList changes;
+    edit.OnChange = [&] { changes << edit.text(); };
+    edit.setSelection(selectionStart, selectionLength);
+    if (selectionLength == 0) edit.setCursorPosition(selectionStart);
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit.text(), after);
+    QCOMPARE(changes, QStringList{after});
+    QCOMPARE(edit.cursorPosition(), cursor);
+  }
+
+  void textWrittenByCodeKeepsItsFirstLine() {
+    Edit edit;
+    QStringList changes;
+    edit.OnChange = [&] { changes << edit.text(); };
+    edit.SetText(QStringLiteral("12\n34"));
+    QCOMPARE(edit.text(), QStringLiteral("12"));
+    QCOMPARE(changes, QStringList{"12"});
+  }
+
+  // The arrow keys go round the group in the layout's order and act as a click on the button
+  // they reach, the focus included: a click event that moves it elsewhere keeps it there.
+  void arrowKeysOnRadioButtons_data() {
+    QTest::addColumn<int>("start");  // 0 top, 1 middle, 2 bottom
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("reached");
+    QTest::addColumn<bool>("disableBottom");
+    // clang-format off
+    QTest::newRow("Down")                   << 0 << int(Qt::Key_Down)  << 1 << false;
+    QTest::newRow("Right")                  << 0 << int(Qt::Key_Right) << 1 << false;
+    QTest::newRow("Up")                     << 1 << int(Qt::Key_Up)    << 0 << false;
+    QTest::newRow("Left")                   << 1 << int(Qt::Key_Left)  << 0 << false;
+    QTest::newRow("Down from the bottom")   << 2 << int(Qt::Key_Down)  << 0 << false;
+    QTest::newRow("Up from the top")        << 0 << int(Qt::Key_Up)    << 2 << false;
+    QTest::newRow("over a disabled button") << 1 << int(Qt::Key_Down)  << 0 << true;
+    // clang-format on
+  }
+  void arrowKeysOnRadioButtons() {
+    QFETCH(int, start);
+    QFETCH(int, key);
+    QFETCH(int, reached);
+    QFETCH(bool, disableBottom);
+    QWidget window;
+    // Created out of the layout's order, which is top to bottom.
+    RadioButton* buttons[3];
+    buttons[2] = new RadioButton(&window);
+    buttons[0] = new RadioButton(&window);
+    buttons[1] = new RadioButton(&window);
+    auto* edit = new Edit(&window);
+    for (int i = 0; i < 3; ++i) buttons[i]->setGeometry(10, 10 + 20 * i, 60, 17);
+    edit->setGeometry(10, 80, 60, 21);
+    buttons[2]->setEnabled(!disableBottom);
+    QStringList clicks;
+    for (int i = 0; i < 3; ++i) {
+      buttons[i]->OnClick = [&, i] {
+        clicks << QString::number(i);
+        edit->setFocus();
+      };
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    buttons[start]->setChecked(true);
+    buttons[start]->setFocus();
+    clicks.clear();
+    QTest::keyClick(buttons[start], Qt::Key(key));
+    QVERIFY(buttons[reached]->isChecked());
+    QCOMPARE(clicks, QStringList{QString::number(reached)});
+    QVERIFY(edit->hasFocus());
   }
 
   void readingThePosition_data() {

@@ -35,7 +35,8 @@ class CheckBox : public QCheckBox {
   void SetChecked(bool checked);
 };
 
-// A radio button: its click event fires when it becomes checked, by the user or by code.
+// A radio button: its click event fires when it becomes checked, by the user (a click, the
+// space bar, an arrow key) or by code.
 class RadioButton : public QRadioButton {
   Q_OBJECT
 
@@ -46,6 +47,9 @@ class RadioButton : public QRadioButton {
 
   bool Checked() const { return isChecked(); }
   void SetChecked(bool checked);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace pulsaris

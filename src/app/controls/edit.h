@@ -7,7 +7,8 @@
 namespace pulsaris {
 
 // A one-line edit whose change event fires for every change of its text, by the user or by
-// code, except a write of the text it already shows.
+// code, except a write of the text it already shows. Of a text of several lines, pasted or
+// written, it keeps the first line.
 class Edit : public QLineEdit {
   Q_OBJECT
 
