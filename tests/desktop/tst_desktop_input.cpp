@@ -78,7 +78,7 @@ class TestDesktopInput : public MainWindowTest {
     RealKeys("Down");
     QTRY_COMPARE(form->StatusText(0), QStringLiteral("Quitter l'application"));
     // The second Escape leaves the menu bar: a key for each closed menu, as a user presses them.
-    RealKeys({closing.first()});
+    RealKeys(closing.first());
     QTRY_VERIFY(!QApplication::activePopupWidget());
     if (closing.size() > 1) RealKeys(closing.mid(1));
     QTRY_COMPARE(form->StatusText(0), restingHint);

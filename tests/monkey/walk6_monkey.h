@@ -66,9 +66,9 @@ class Walk6Monkey final : public ModuleMonkey {
 
   void ActOnWindow(MonkeyRun& run) override {
     MonkeyRandom& random = run.Random();
-    o_.focusOnAge = false;
+    o_.focus.clear();
     o_.clipboard.reset();
-    const int roll = random.Below(40);
+    const int roll = random.Below(44);
     if (roll < 16) {
       const int field = random.Below(4);
       const int low = kTypical[field][0];
@@ -78,30 +78,30 @@ class Walk6Monkey final : public ModuleMonkey {
     } else if (roll < 24) {
       const int field = random.Below(4);
       StepSpinBox(run, upDowns_[field], edits_[field], o_.upDowns[field]);
-    } else if (roll < 28) {
-      ClickRadioButton(run, man_, [this] {
-        if (o_.man) return;
-        o_.man = true;
-        RadioButton1Click();
-      });
     } else if (roll < 32) {
-      ClickRadioButton(run, woman_, [this] {
-        if (!o_.man) return;
-        o_.man = false;
-        RadioButton2Click();
-      });
-    } else if (roll < 33) {
+      RadioButton* clicked = roll < 28 ? man_ : woman_;
+      ClickRadioButton(run, clicked, [this, clicked] { ClickSex(clicked == woman_); });
+    } else if (roll < 36) {
+      // An arrow goes round the group, here to the other button, and clicks it; Space clicks the
+      // button with the focus.
+      static const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right,
+                                     Qt::Key_Space};
+      RadioButton* focused = random.Chance(50) ? man_ : woman_;
+      const Qt::Key key = keys[random.Below(5)];
+      const bool woman = (focused == woman_) == (key == Qt::Key_Space);
+      PressKeyOnRadioButton(run, focused, key, [this, woman] { ClickSex(woman); });
+    } else if (roll < 37) {
       EnterZeroDistance(run);
-    } else if (roll < 35) {
+    } else if (roll < 39) {
       const int field = random.Below(7);
       EditText(run, spo2_[field], &o_.spo2[field],
                [](MonkeyRandom& r) { return WholeNumberAround(r, 80, 100); });
-    } else if (roll < 36) {
+    } else if (roll < 40) {
       TriggerMenuEntry(run, Window(), QStringLiteral("RAZ"), [this] { RAZ1Click(); });
-    } else if (roll < 37) {
+    } else if (roll < 41) {
       TriggerMenuEntry(run, Window(), QStringLiteral("Copier"),
                        [this] { o_.clipboard = ClipboardText(); });
-    } else if (roll < 38) {
+    } else if (roll < 42) {
       TriggerMenuEntry(run, Window(), QStringLiteral("Imprimer"), [] {});
     } else {
       QLineEdit* results[] = {dtheoh_, dtheof_, pcent_};
@@ -126,10 +126,9 @@ class Walk6Monkey final : public ModuleMonkey {
     d.Value(QStringLiteral("Label14 shown"), !label14_->isHidden(), o_.man);
     d.Value(QStringLiteral("dtheof shown"), !dtheof_->isHidden(), !o_.man);
     d.Value(QStringLiteral("Label13 shown"), !label13_->isHidden(), !o_.man);
-    if (o_.focusOnAge && Window()->focusWidget() != edits_[0]) {
+    if (!o_.focus.isEmpty()) {
       d.Text(QStringLiteral("the focus"),
-             Window()->focusWidget() ? Window()->focusWidget()->objectName() : QString(),
-             QStringLiteral("eage"));
+             Window()->focusWidget() ? Window()->focusWidget()->objectName() : QString(), o_.focus);
     }
     for (int i = 0; i < 4; ++i) {
       d.Value(edits_[i]->objectName() + QStringLiteral(" marked as not taken"),
@@ -196,9 +195,22 @@ class Walk6Monkey final : public ModuleMonkey {
   }
   bool PercentStale() const { return Stale(o_.pcent, o_.pcentFrom, 4, true); }
 
+  // A click on a sex button, by the mouse or the keyboard: the focus goes to the button, and
+  // the click event, when the button was not checked yet, moves it on.
+  void ClickSex(bool woman) {
+    o_.focus = (woman ? woman_ : man_)->objectName();
+    if (o_.man != woman) return;
+    o_.man = !woman;
+    if (woman) {
+      RadioButton2Click();
+    } else {
+      RadioButton1Click();
+    }
+  }
+
   void RadioButton1Click() {
     o_.upDowns[kAge].SetMin(kManMinimumAge);
-    o_.focusOnAge = true;
+    o_.focus = QStringLiteral("eage");
     Recalculate();
   }
 
@@ -211,7 +223,7 @@ class Walk6Monkey final : public ModuleMonkey {
     } catch (const ConversionError&) {
     }
     if (!showsPosition) o_.edits[kAge].SetText(QString::number(position));
-    o_.focusOnAge = true;
+    o_.focus = QStringLiteral("eage");
     Recalculate();
   }
 
@@ -262,7 +274,7 @@ class Walk6Monkey final : public ModuleMonkey {
     QString pcent;
     TInputs dtheohFrom, dtheofFrom, pcentFrom;
     ShadowEdit spo2[7];
-    bool focusOnAge = false;
+    QString focus;  // the control that must have the focus, when the oracle knows it
     std::optional<QString> clipboard;
   } o_;
 

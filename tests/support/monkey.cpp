@@ -332,9 +332,12 @@ MonkeyRun::MonkeyRun(MonkeySettings settings, RecordingDialogs& dialogs)
   informationsSeen_ = dialogs_.informations.size();
   g_activeRun = this;
   previousHandler_ = qInstallMessageHandler(&MonkeyRun::MessageHandler);
+  previousSearchInterval_ = QApplication::keyboardInputInterval();
+  QApplication::setKeyboardInputInterval(kKeyboardSearchInterval);
 }
 
 MonkeyRun::~MonkeyRun() {
+  QApplication::setKeyboardInputInterval(previousSearchInterval_);
   qInstallMessageHandler(previousHandler_);
   g_activeRun = nullptr;
 }
@@ -579,17 +582,75 @@ void PickItem(MonkeyRun& run, DropDownList* list, int& shadowIndex, int index,
   run.Checkpoint();
 }
 
-void PressListKey(MonkeyRun& run, DropDownList* list, int& shadowIndex, int delta,
+namespace {
+
+QString KeyName(Qt::Key key) {
+  switch (key) {
+    case Qt::Key_Up:
+      return QStringLiteral("Up");
+    case Qt::Key_Down:
+      return QStringLiteral("Down");
+    case Qt::Key_Left:
+      return QStringLiteral("Left");
+    case Qt::Key_Right:
+      return QStringLiteral("Right");
+    case Qt::Key_Home:
+      return QStringLiteral("Home");
+    case Qt::Key_End:
+      return QStringLiteral("End");
+    case Qt::Key_Space:
+      return QStringLiteral("Space");
+    default:
+      return QStringLiteral("key %1").arg(key);
+  }
+}
+
+// The list's pick by the keyboard: the item reached, with its click event when it is another.
+void PickByKeyboard(MonkeyRun& run, int& shadowIndex, int reached,
+                    const std::function<void()>& handler) {
+  if (reached == shadowIndex) return;
+  shadowIndex = reached;
+  run.Dispatch(handler);
+}
+
+}  // namespace
+
+void PressListKey(MonkeyRun& run, DropDownList* list, int& shadowIndex, Qt::Key key,
                   const std::function<void()>& handler) {
   if (!Reachable(run, list)) return;
-  run.Log(QStringLiteral("press %1 on the list %2")
-              .arg(delta > 0 ? QStringLiteral("Down") : QStringLiteral("Up"), list->objectName()));
+  run.Log(QStringLiteral("press %1 on the list %2").arg(KeyName(key), list->objectName()));
   list->setFocus();
-  SendKey(list, delta > 0 ? Qt::Key_Down : Qt::Key_Up);
-  const int next = shadowIndex + delta;
-  if (next >= 0 && next < list->count()) {
-    shadowIndex = next;
-    run.Dispatch(handler);
+  SendKey(list, key);
+  const int last = list->count() - 1;
+  switch (key) {
+    case Qt::Key_Home:
+      PickByKeyboard(run, shadowIndex, 0, handler);
+      break;
+    case Qt::Key_End:
+      PickByKeyboard(run, shadowIndex, last, handler);
+      break;
+    default:
+      PickByKeyboard(run, shadowIndex,
+                     std::clamp(shadowIndex + (key == Qt::Key_Up ? -1 : 1), 0, last), handler);
+      break;
+  }
+  run.Checkpoint();
+}
+
+void TypeOnList(MonkeyRun& run, DropDownList* list, int& shadowIndex, QChar letter,
+                const std::function<void()>& handler) {
+  if (!Reachable(run, list)) return;
+  run.Log(QStringLiteral("type %1 on the list %2").arg(Quoted(letter), list->objectName()));
+  list->setFocus();
+  QTest::qSleep(kKeyboardSearchInterval + 2);
+  SendKey(list, KeyOf(letter), QString(letter));
+  const int count = list->count();
+  for (int step = 1; step <= count; ++step) {
+    const int item = (shadowIndex + step) % count;
+    if (list->itemText(item).startsWith(letter, Qt::CaseInsensitive)) {
+      PickByKeyboard(run, shadowIndex, item, handler);
+      break;
+    }
   }
   run.Checkpoint();
 }
@@ -632,6 +693,16 @@ void ClickRadioButton(MonkeyRun& run, RadioButton* button, const std::function<v
   if (!Reachable(run, button)) return;
   run.Log(QStringLiteral("click %1").arg(button->objectName()));
   QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+  run.Dispatch(oracle);
+  run.Checkpoint();
+}
+
+void PressKeyOnRadioButton(MonkeyRun& run, RadioButton* button, Qt::Key key,
+                           const std::function<void()>& oracle) {
+  if (!Reachable(run, button)) return;
+  run.Log(QStringLiteral("press %1 on %2").arg(KeyName(key), button->objectName()));
+  button->setFocus();
+  SendKey(button, key, key == Qt::Key_Space ? QStringLiteral(" ") : QString());
   run.Dispatch(oracle);
   run.Checkpoint();
 }
@@ -763,14 +834,22 @@ void StepSpinBox(MonkeyRun& run, UpDown* upDown, QLineEdit* edit, ShadowSpinBox&
 
 void ChooseItem(MonkeyRun& run, DropDownList* list, int& shadowIndex,
                 const std::function<void()>& handler) {
-  const int roll = run.Random().Below(10);
-  const int delta = run.Random().Chance(50) ? 1 : -1;
+  MonkeyRandom& random = run.Random();
+  const int roll = random.Below(12);
   if (roll < 6) {
-    PickItem(run, list, shadowIndex, run.Random().Below(list->count()), handler);
+    PickItem(run, list, shadowIndex, random.Below(list->count()), handler);
   } else if (roll < 8) {
-    PressListKey(run, list, shadowIndex, delta, handler);
+    static const Qt::Key keys[] = {Qt::Key_Up,   Qt::Key_Down, Qt::Key_Up,
+                                   Qt::Key_Down, Qt::Key_Home, Qt::Key_End};
+    PressListKey(run, list, shadowIndex, keys[random.Below(6)], handler);
+  } else if (roll < 10) {
+    // Mostly the first letter of an item, in either case; now and then one that begins none.
+    QChar letter = random.Chance(85) ? list->itemText(random.Below(list->count())).front()
+                                     : QChar(u'a' + random.Below(26));
+    letter = random.Chance(50) ? letter.toLower() : letter.toUpper();
+    TypeOnList(run, list, shadowIndex, letter, handler);
   } else {
-    TurnWheelOnList(run, list, shadowIndex, delta, handler);
+    TurnWheelOnList(run, list, shadowIndex, random.Chance(50) ? 1 : -1, handler);
   }
 }
 

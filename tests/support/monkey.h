@@ -183,6 +183,7 @@ class MonkeyRun {
   MonkeyFigures figures_;
   int eventInStep_ = 0;
   QtMessageHandler previousHandler_ = nullptr;
+  int previousSearchInterval_ = 0;
 };
 
 // ---- User gestures on the real window, each followed by the oracle and a checkpoint ----
@@ -207,9 +208,18 @@ void PressArrowKey(MonkeyRun& run, QLineEdit* edit, ShadowSpinBox* shadow, int d
 // item already selected.
 void PickItem(MonkeyRun& run, DropDownList* list, int& shadowIndex, int index,
               const std::function<void()>& handler);
-// The Up or Down key on the closed list: the next item, and its click event, unless at an end.
-void PressListKey(MonkeyRun& run, DropDownList* list, int& shadowIndex, int delta,
+// Up, Down, Home or End on the closed list: the previous, next, first or last item, and its
+// click event, unless the list stands there already.
+void PressListKey(MonkeyRun& run, DropDownList* list, int& shadowIndex, Qt::Key key,
                   const std::function<void()>& handler);
+// A letter typed on the closed list, a while after any other: the next item, round the list from
+// the one selected, whose text begins with that letter in either case, and its click event,
+// unless no other item does. Every letter starts a new search (see KeyboardSearchPause).
+void TypeOnList(MonkeyRun& run, DropDownList* list, int& shadowIndex, QChar letter,
+                const std::function<void()>& handler);
+// Letters typed on a list within this many milliseconds of each other make one search; the walk
+// sets it, so that the pause before each letter it types is short.
+constexpr int kKeyboardSearchInterval = 1;
 // The mouse wheel over the closed list, one notch: +1 the next item, -1 the previous one, with
 // its click event, unless at an end.
 void TurnWheelOnList(MonkeyRun& run, DropDownList* list, int& shadowIndex, int delta,
@@ -219,6 +229,9 @@ void ToggleCheckBox(MonkeyRun& run, CheckBox* box, bool& shadowChecked, bool wit
                     const std::function<void()>& handler);
 // A mouse click on a radio button; the oracle decides what it does.
 void ClickRadioButton(MonkeyRun& run, RadioButton* button, const std::function<void()>& oracle);
+// A key on a radio button that has the focus (an arrow, or Space); the oracle decides what it does.
+void PressKeyOnRadioButton(MonkeyRun& run, RadioButton* button, Qt::Key key,
+                           const std::function<void()>& oracle);
 void TriggerMenuEntry(MonkeyRun& run, ModuleWindow* window, const QString& caption,
                       const std::function<void()>& oracle);
 
@@ -227,7 +240,7 @@ void TriggerMenuEntry(MonkeyRun& run, ModuleWindow* window, const QString& capti
 void EditText(MonkeyRun& run, QLineEdit* edit, ShadowEdit* shadow, const TextSource& typical);
 // One or more arrow clicks or arrow keys in the same direction.
 void StepSpinBox(MonkeyRun& run, UpDown* upDown, QLineEdit* edit, ShadowSpinBox& shadow);
-// A pick in the open list, an arrow key or the wheel on the closed one.
+// A pick in the open list; a key, a typed letter or the wheel on the closed one.
 void ChooseItem(MonkeyRun& run, DropDownList* list, int& shadowIndex,
                 const std::function<void()>& handler);
 
