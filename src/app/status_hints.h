@@ -17,13 +17,13 @@ class StatusHints : public QObject {
 
   // The hint of a control, or of its nearest enclosing control that has one.
   static QString HintOf(const QWidget* widget);
-  // The hint the rule gives for the application as it stands now.
-  static QString CurrentHint();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The hint the rule gives for the application as it stands now.
+  static QString CurrentHint();
   void Refresh();
   // After the event being handled, which may change what the rule gives.
   void RefreshSoon();

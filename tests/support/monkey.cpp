@@ -529,7 +529,9 @@ void PasteText(MonkeyRun& run, QLineEdit* edit, ShadowEdit* shadow, const QStrin
   edit->selectAll();
   SendKey(edit, Qt::Key_V, QString(), Qt::ControlModifier);
   if (shadow && !(text.isEmpty() && shadow->text.isEmpty())) {
-    shadow->text = text.left(kEditMaxLength);
+    // A one-line edit takes the first line.
+    static const QRegularExpression lineBreak(QStringLiteral("[\\r\\n]"));
+    shadow->text = text.left(kEditMaxLength).section(lineBreak, 0, 0);
     run.Dispatch(shadow->onChange);
   }
   run.Checkpoint();
@@ -810,8 +812,13 @@ void EditText(MonkeyRun& run, QLineEdit* edit, ShadowEdit* shadow, const TextSou
     TypeText(run, edit, shadow, RandomText(random, typical).left(4), Typing::AtEnd);
   } else if (roll < 72) {
     PressBackspace(run, edit, shadow, random.Between(1, 3));
-  } else if (roll < 94) {
+  } else if (roll < 92) {
     PasteText(run, edit, shadow, RandomText(random, typical));
+  } else if (roll < 94) {
+    // Lines copied from elsewhere.
+    PasteText(run, edit, shadow,
+              RandomText(random, typical) + random.OneOf({"\n", "\r\n", "\r"}) +
+                  RandomText(random, typical));
   } else if (roll < 97) {
     CutAll(run, edit, shadow);
   } else {

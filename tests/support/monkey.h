@@ -196,7 +196,8 @@ enum class Typing { OverSelection, AtEnd };
 void TypeText(MonkeyRun& run, QLineEdit* edit, ShadowEdit* shadow, const QString& text,
               Typing typing);
 void PressBackspace(MonkeyRun& run, QLineEdit* edit, ShadowEdit* shadow, int times);
-// Over the whole text; the change event fires whenever the paste inserts or removes anything.
+// Over the whole text, of which a one-line edit keeps the first line; the change event fires
+// whenever the clipboard holds text or the edit held some.
 void PasteText(MonkeyRun& run, QLineEdit* edit, ShadowEdit* shadow, const QString& text);
 // Ctrl+X over the whole text: a read-only field keeps it.
 void CutAll(MonkeyRun& run, QLineEdit* edit, ShadowEdit* shadow);

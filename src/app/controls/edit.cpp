@@ -16,20 +16,18 @@ bool IsLineBreak(QChar c) {
   return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
 }
 
-// One line: of a text pasted or dropped with several, the first line goes in and the rest is
-// dropped. The edit checks each change here with the cursor just past what went in, and what
-// went in holds every line break, as the text before had none.
+// Of a text of several lines that goes in (pasted, dropped, written by code), the first line
+// stays. Each change is checked here with the position just past what went in; as the text
+// before held no line break, every break lies in what went in, and the rest of it goes.
 class OneLine final : public QValidator {
  public:
   using QValidator::QValidator;
 
   State validate(QString& input, int& position) const override {
-    const auto lineBreak = std::find_if(input.cbegin(), input.cend(), IsLineBreak);
-    if (lineBreak != input.cend()) {
-      const int from = static_cast<int>(lineBreak - input.cbegin());
-      const int to = std::max(from, std::min(position, static_cast<int>(input.size())));
-      input.remove(from, to > from ? to - from : input.size() - from);
-      position = from;
+    const qsizetype from = std::find_if(input.cbegin(), input.cend(), IsLineBreak) - input.cbegin();
+    if (from < input.size()) {
+      input.remove(from, position > from ? position - from : input.size() - from);
+      position = static_cast<int>(from);
     }
     return Acceptable;
   }

@@ -24,7 +24,7 @@ class Edit : public QLineEdit {
   // A write that raises the change event even for the same text, as a spin box does.
   void WriteNotifying(const QString& text);
 
-  // Typed keys other than digits are refused; pasted text still goes in unchanged.
+  // Typed keys other than digits are refused; pasted text still goes in, digits or not.
   void SetDigitsOnly(bool digitsOnly) { digitsOnly_ = digitsOnly; }
   bool DigitsOnly() const { return digitsOnly_; }
 
