@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/artwork.h"
+#include "app/clipboard_text.h"
 #include "app/controls/dispatch.h"
 #include "app/controls/up_down.h"
 #include "app/dialogs.h"
@@ -79,6 +80,14 @@ QAction* ModuleWindow::AddMenuEntry(const QString& caption, const QString& hint,
   QAction* action = menu_->addAction(caption);
   action->setStatusTip(hint);
   connect(action, &QAction::triggered, this, [handler = std::move(handler)] { Dispatch(handler); });
+  return action;
+}
+
+QAction* ModuleWindow::AddCopyResultsEntry(std::function<std::string()> summary) {
+  QAction* action = AddMenuEntry(QString::fromUtf8("&Copier les résultats"),
+                                 QString::fromUtf8("Copier les résultats dans le presse papier"),
+                                 [summary = std::move(summary)] { CopyToClipboard(summary()); });
+  action->setObjectName(QStringLiteral("CopierResultats1"));
   return action;
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <string>
 #include <vector>
 
 class QMdiArea;
@@ -50,6 +51,8 @@ class ModuleWindow : public QWidget {
   void SetFrame(const QString& caption, const QSize& clientSize, const QString& iconPath,
                 const QString& menuTitle);
   QAction* AddMenuEntry(const QString& caption, const QString& hint, std::function<void()> handler);
+  // "Copier les résultats": puts the text that `summary` builds on the clipboard.
+  QAction* AddCopyResultsEntry(std::function<std::string()> summary);
   void AddMenuSeparator();
 
   void closeEvent(QCloseEvent* event) override;

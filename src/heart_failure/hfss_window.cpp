@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <utility>
 
+#include "app/clipboard_text.h"
 #include "app/float_checks.h"
 #include "app/numeric_text.h"
 #include "heart_failure/hfss_model.h"
+#include "heart_failure/hfss_summary.h"
 #include "ui_hfss_window.h"
 
 namespace pulsaris {
@@ -51,6 +53,7 @@ TFhfss::TFhfss(QWidget* parent) : ModuleWindow(parent), ui(std::make_unique<Ui::
   ui->setupUi(this);
   SetFrame(QStringLiteral("HFSS"), QSize(597, 387), QStringLiteral(":/sidebar/hfss.svg"),
            QStringLiteral("&HFSS"));
+  AddCopyResultsEntry([this] { return ResultsSummary(); });
   AddMenuEntry(QStringLiteral("RAZ"), QString(), [this] { RAZ1Click(); });
   AddMenuSeparator();
   AddMenuEntry(QStringLiteral("&Infos"), QString(), [this] { infos1Click(); });
@@ -184,6 +187,27 @@ void TFhfss::ShowWedgePressure(bool shown) {
                            static_cast<QWidget*>(ui->Edit4)}) {
     control->setVisible(shown);
   }
+}
+
+std::string TFhfss::ResultsSummary() const {
+  // The wedge pressure's row goes with the invasive score's.
+  const bool wedgeShown = !ui->Edit6->isHidden();
+  THfssSummaryFields fields;
+  fields.severeFailure = ShownText(*ui->ComboBox1);
+  fields.ischaemic = ShownText(*ui->ComboBox2);
+  fields.heartRate = ShownText(*ui->Edit1);
+  fields.lvef = ShownText(*ui->Edit2);
+  fields.systolic = ShownText(*ui->pas);
+  fields.diastolic = ShownText(*ui->pad);
+  fields.conductionDelay = ShownText(*ui->ComboBox3);
+  fields.peakVO2 = ShownText(*ui->Edit7);
+  fields.sodium = ShownText(*ui->Edit5);
+  if (wedgeShown) fields.wedgePressure = ShownText(*ui->Edit6);
+  fields.meanPressure = ShownResult(*ui->pam);
+  fields.scoreNonInvasive = ShownResult(*ui->Edit3);
+  fields.mortality = ShownResult(*ui->Edit8);
+  if (wedgeShown) fields.scoreInvasive = ShownResult(*ui->Edit4);
+  return BuildHfssSummary(fields);
 }
 
 }  // namespace pulsaris

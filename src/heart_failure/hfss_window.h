@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "app/controls/result_marks.h"
 #include "app/module_window.h"
@@ -37,6 +38,8 @@ class TFhfss : public ModuleWindow {
   void Edit6Change() { Recalculate(); }
   void Edit7Change() { Recalculate(); }
   void RAZ1Click();
+  // The inputs and the results as shown, for the clipboard.
+  std::string ResultsSummary() const;
   void infos1Click() { Infos1Click(); }
 
  protected:

@@ -1,8 +1,10 @@
 #include "risk/chd_window.h"
 
+#include "app/clipboard_text.h"
 #include "app/float_checks.h"
 #include "app/numeric_text.h"
 #include "risk/cholesterol_units.h"
+#include "risk/risk_summary.h"
 #include "ui_chd_window.h"
 
 namespace pulsaris {
@@ -23,6 +25,8 @@ Tfchd::Tfchd(QWidget* parent) : ModuleWindow(parent), ui(std::make_unique<Ui::Tf
   ui->setupUi(this);
   SetFrame(QStringLiteral("RCV II"), QSize(314, 371), QStringLiteral(":/sidebar/rcv2.svg"),
            QStringLiteral("&RCV II"));
+  AddCopyResultsEntry([this] { return ResultsSummary(); });
+  AddMenuSeparator();
   AddMenuEntry(QStringLiteral("&Infos"), QString(), [this] { Infos1Click(); });
 
   ui->UpDown1->Initialize(ui->Edit1, 30, 74, 50);
@@ -171,6 +175,26 @@ void Tfchd::ConvertCholesterolText(Edit& edit, bool toMmol) {
   const auto value = TryParseNumber(edit.Text());
   if (!value) return;
   edit.SetText(FormatNumber("0.00", toMmol ? GramsToMmol(*value) : MmolToGrams(*value)));
+}
+
+std::string Tfchd::ResultsSummary() const {
+  TRcv2SummaryFields fields;
+  fields.sex = ShownText(*ui->ComboBox1);
+  fields.age = ShownText(*ui->Edit1);
+  fields.systolic = ShownText(*ui->Edit2);
+  fields.diastolic = ShownText(*ui->Edit3);
+  fields.cholesterol = ShownText(*ui->Edit4);
+  fields.hdl = ShownText(*ui->Edit5);
+  fields.cholesterolUnit = ShownText(*ui->ComboBox2);
+  fields.horizon = ShownText(*ui->Edit6);
+  fields.smoker = ui->CheckBox1->Checked();
+  fields.diabetes = ui->CheckBox2->Checked();
+  fields.hypertrophy = ui->CheckBox3->Checked();
+  fields.absoluteRisk = ShownResult(*ui->Edit7);
+  fields.idealRisk = ShownResult(*ui->Edit8);
+  fields.relativeRisk = ShownResult(*ui->Edit9);
+  fields.excessRisk = ShownResult(*ui->Edit10);
+  return BuildRcv2Summary(fields);
 }
 
 }  // namespace pulsaris

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "app/controls/result_marks.h"
 #include "app/module_window.h"
@@ -43,6 +44,8 @@ class Tfchd : public ModuleWindow {
   void CheckBox3Click() { Recalculate(); }
   void Edit6Change() { Recalculate(); }
   void UpDown4Click() { Recalculate(); }
+  // The inputs and the results as shown, for the clipboard.
+  std::string ResultsSummary() const;
 
  protected:
   void FormCreate() override;

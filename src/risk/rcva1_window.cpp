@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
+#include "app/clipboard_text.h"
 #include "app/numeric_text.h"
+#include "risk/risk_summary.h"
 #include "ui_rcva1_window.h"
 
 namespace pulsaris {
@@ -17,6 +19,8 @@ Tfrcva1::Tfrcva1(QWidget* parent) : ModuleWindow(parent), ui(std::make_unique<Ui
   ui->setupUi(this);
   SetFrame(QStringLiteral("RCV I"), QSize(341, 346), QStringLiteral(":/sidebar/rcv1.svg"),
            QStringLiteral("&RCV I"));
+  AddCopyResultsEntry([this] { return ResultsSummary(); });
+  AddMenuSeparator();
   AddMenuEntry(QStringLiteral("&Infos"), QString(), [this] { Infos1Click(); });
 
   ui->UpDown1->Initialize(ui->Edit1, 30, 79, 70);
@@ -116,6 +120,20 @@ void Tfrcva1::ComboBox2Change() {
 void Tfrcva1::ComboBox3Change() {
   grid_.SetSmokerCell(ui->ComboBox3->ItemIndex());
   Recalculate();
+}
+
+std::string Tfrcva1::ResultsSummary() const {
+  TRcv1SummaryFields fields;
+  fields.sex = ShownText(*ui->sexe);
+  fields.age = ShownText(*ui->Edit1);
+  fields.cholesterol = ShownText(*ui->Edit2);
+  fields.hdl = ShownText(*ui->Edit3);
+  fields.systolic = ShownText(*ui->Edit4);
+  fields.treatment = ShownText(*ui->ComboBox2);
+  fields.smoker = ShownText(*ui->ComboBox3);
+  fields.horizon = ShownText(*ui->duree);
+  fields.risk = ShownResult(*ui->risk);
+  return BuildRcv1Summary(fields);
 }
 
 }  // namespace pulsaris

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "app/controls/result_marks.h"
 #include "app/module_window.h"
@@ -34,6 +35,8 @@ class Tfrcva1 : public ModuleWindow {
   void ComboBox3Change();
   void sexeChange() { Recalculate(); }
   void dureeChange() { Recalculate(); }
+  // The inputs and the result as shown, for the clipboard.
+  std::string ResultsSummary() const;
 
   // The layout's hidden grid Grid1.
   const TRcv1Worksheet& Worksheet() const { return grid_; }

@@ -1,8 +1,10 @@
 #include "risk/score_window.h"
 
+#include "app/clipboard_text.h"
 #include "app/float_checks.h"
 #include "app/numeric_text.h"
 #include "risk/cholesterol_units.h"
+#include "risk/risk_summary.h"
 #include "risk/score_model.h"
 #include "ui_score_window.h"
 
@@ -17,6 +19,8 @@ TFscore::TFscore(QWidget* parent) : ModuleWindow(parent), ui(std::make_unique<Ui
   ui->setupUi(this);
   SetFrame(QStringLiteral("Score"), QSize(254, 301), QStringLiteral(":/sidebar/score.svg"),
            QStringLiteral("&Score"));
+  AddCopyResultsEntry([this] { return ResultsSummary(); });
+  AddMenuSeparator();
   AddMenuEntry(QStringLiteral("&Infos"), QString(), [this] { Infos1Click(); });
 
   ui->UpDown1->Initialize(ui->Edit1, 40, 65, 40);
@@ -96,6 +100,19 @@ void TFscore::systChange() {
   }
   ui->Edit3->SetText(FormatNumber("0.00", number));
   Recalculate();
+}
+
+std::string TFscore::ResultsSummary() const {
+  TScoreSummaryFields fields;
+  fields.region = ShownText(*ui->risque);
+  fields.sex = ShownText(*ui->sexe);
+  fields.age = ShownText(*ui->Edit1);
+  fields.systolic = ShownText(*ui->Edit2);
+  fields.cholesterol = ShownText(*ui->Edit3);
+  fields.cholesterolUnit = ShownText(*ui->syst);
+  fields.smoker = ShownText(*ui->fumeur);
+  fields.risk = ShownResult(*ui->score);
+  return BuildScoreSummary(fields);
 }
 
 }  // namespace pulsaris

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "app/controls/result_marks.h"
 #include "app/module_window.h"
@@ -28,6 +29,8 @@ class TFscore : public ModuleWindow {
   void fumeurClick() { Recalculate(); }
   void risqueClick();
   void systChange();
+  // The inputs and the result as shown, for the clipboard.
+  std::string ResultsSummary() const;
 
  protected:
   void FormCreate() override;

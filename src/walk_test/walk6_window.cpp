@@ -1,11 +1,10 @@
 #include "walk_test/walk6_window.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QDate>
 #include <QLocale>
 #include <QPrinter>
 
+#include "app/clipboard_text.h"
 #include "app/dialogs.h"
 #include "app/float_checks.h"
 #include "app/numeric_text.h"
@@ -166,12 +165,7 @@ TWalkReportFields TFwalk::ReportFields(TSexWording wording) const {
 }
 
 void TFwalk::Copierdanslepressepapier1Click() {
-  const QString text =
-      QString::fromStdString(BuildClipboardText(ReportFields(TSexWording::Caption)));
-  QClipboard* clipboard = QApplication::clipboard();
-  clipboard->setText(text);
-  // Qt reports no failure: a clipboard another program holds shows as text that did not take.
-  if (clipboard->text() != text) throw AppError("Impossible d'ouvrir le Presse-papiers");
+  CopyToClipboard(BuildClipboardText(ReportFields(TSexWording::Caption)));
 }
 
 void TFwalk::Imprimer1Click() {

@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "app/report_text.h"
+
 namespace pulsaris {
 
 namespace {
@@ -33,12 +35,7 @@ std::string BuildClipboardText(const TWalkReportFields& f) {
   for (std::size_t i = 0; i < kMinuteLabels.size(); ++i) {
     lines.push_back(Join({kMinuteLabels[i], f.spo2Minutes[i]}));
   }
-  std::string text;
-  for (const std::string& line : lines) {
-    text += line;
-    text += "\r\n";
-  }
-  return text;
+  return JoinReportLines(lines);
 }
 
 std::vector<std::string> BuildPrintLines(const TWalkReportFields& f, std::string_view dateText) {

@@ -89,10 +89,11 @@ class TestHfssWindow : public MainWindowTest {
     QCOMPARE(window->size(), QSize(597, 387));
     QCOMPARE(window->ModuleMenu()->title(), QStringLiteral("&HFSS"));
     const QList<QAction*> entries = window->ModuleMenu()->actions();
-    QCOMPARE(entries.size(), 3);
-    QCOMPARE(entries[0]->text(), QStringLiteral("RAZ"));
-    QVERIFY(entries[1]->isSeparator());
-    QCOMPARE(entries[2]->text(), QStringLiteral("&Infos"));
+    QCOMPARE(entries.size(), 4);
+    QCOMPARE(entries[0]->text(), QStringLiteral("&Copier les résultats"));
+    QCOMPARE(entries[1]->text(), QStringLiteral("RAZ"));
+    QVERIFY(entries[2]->isSeparator());
+    QCOMPARE(entries[3]->text(), QStringLiteral("&Infos"));
     QVERIFY(dialogs->errors.isEmpty());
   }
 

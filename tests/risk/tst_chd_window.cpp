@@ -76,8 +76,11 @@ class TestChdWindow : public MainWindowTest {
     QCOMPARE(window->size(), QSize(314, 371));
     QVERIFY(!window->windowIcon().isNull());
     QCOMPARE(window->ModuleMenu()->title(), QStringLiteral("&RCV II"));
-    QCOMPARE(window->ModuleMenu()->actions().size(), 1);
-    QCOMPARE(window->ModuleMenu()->actions().at(0)->text(), QStringLiteral("&Infos"));
+    const QList<QAction*> entries = window->ModuleMenu()->actions();
+    QCOMPARE(entries.size(), 3);
+    QCOMPARE(entries[0]->text(), QStringLiteral("&Copier les résultats"));
+    QVERIFY(entries[1]->isSeparator());
+    QCOMPARE(entries[2]->text(), QStringLiteral("&Infos"));
     QCOMPARE(Units()->Tag, 1);
     CompareHints(QStringLiteral("[0.78 - 4.68] g/L"), QStringLiteral("[0.12 - 1.95] g/L"));
     QVERIFY(dialogs->errors.isEmpty());

@@ -400,9 +400,11 @@ class TestRcva1Window : public MainWindowTest {
     QMenu* menu = window->ModuleMenu();
     QCOMPARE(form->menuBar()->actions().constLast(), menu->menuAction());
     QCOMPARE(menu->title(), QStringLiteral("&RCV I"));
-    QCOMPARE(menu->actions().size(), 1);
-    QCOMPARE(menu->actions().constFirst()->text(), QStringLiteral("&Infos"));
-    menu->actions().constFirst()->trigger();
+    QCOMPARE(menu->actions().size(), 3);
+    QCOMPARE(menu->actions().constFirst()->text(), QStringLiteral("&Copier les résultats"));
+    QVERIFY(menu->actions()[1]->isSeparator());
+    QCOMPARE(menu->actions().constLast()->text(), QStringLiteral("&Infos"));
+    menu->actions().constLast()->trigger();
     QCOMPARE(dialogs->informations.size(), 1);
     QVERIFY(dialogs->informations[0].startsWith(
         QStringLiteral("RCV 1.0\r\nRisque Cardio Vasculaire Absolu\r\n\r\n")));

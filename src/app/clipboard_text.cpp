@@ -1,0 +1,29 @@
+#include "app/clipboard_text.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "app/controls/result_marks.h"
+#include "app/float_checks.h"
+
+namespace pulsaris {
+
+void CopyToClipboard(const std::string& text) {
+  const QString copied = QString::fromStdString(text);
+  QClipboard* clipboard = QApplication::clipboard();
+  clipboard->setText(copied);
+  // Qt reports no failure: a clipboard another program holds shows as text that did not take.
+  if (clipboard->text() != copied) throw AppError("Impossible d'ouvrir le Presse-papiers");
+}
+
+std::string ShownText(const QLineEdit& field) { return field.text().toStdString(); }
+
+std::string ShownText(const QComboBox& list) { return list.currentText().toStdString(); }
+
+std::string ShownResult(const QLineEdit& result) {
+  return IsStale(&result) ? std::string() : ShownText(result);
+}
+
+}  // namespace pulsaris

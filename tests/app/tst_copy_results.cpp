@@ -1,0 +1,151 @@
+#include <QAction>
+#include <QClipboard>
+#include <QMimeData>
+#include <vector>
+
+#include "app/controls/choice_controls.h"
+#include "app/controls/edit.h"
+#include "app/controls/result_marks.h"
+#include "support/gui_test_support.h"
+
+using namespace pulsaris;
+using namespace pulsaris::testing;
+
+namespace {
+
+// One thing the user does before copying: types into an edit, picks an item of a list, ticks
+// a check box; or the window marks a result as out of date.
+struct Step {
+  enum Kind { Type, Pick, Tick, MarkStale } kind;
+  const char* control;
+  QString text = {};
+  int index = 0;
+};
+using Steps = std::vector<Step>;
+
+Step Type(const char* edit, const char* text) {
+  return {Step::Type, edit, QString::fromUtf8(text)};
+}
+Step Pick(const char* list, int index) { return {Step::Pick, list, {}, index}; }
+Step Tick(const char* box) { return {Step::Tick, box}; }
+Step Stale(const char* result) { return {Step::MarkStale, result}; }
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Steps)
+
+class TestCopyResults : public MainWindowTest {
+  Q_OBJECT
+
+ private:
+  QWidget* Open(const QString& menuEntry) {
+    form->findChild<QAction*>(menuEntry)->trigger();
+    QMdiSubWindow* child = form->ClientArea()->activeSubWindow();
+    return child ? child->widget() : nullptr;
+  }
+
+  static void Perform(QWidget* window, const Step& step) {
+    switch (step.kind) {
+      case Step::Type:
+        TypeInto(Find<Edit>(window, step.control), step.text);
+        break;
+      case Step::Pick: {
+        auto* list = Find<DropDownList>(window, step.control);
+        list->setCurrentIndex(step.index);
+        emit list->activated(step.index);  // what a pick in the open list raises
+        break;
+      }
+      case Step::Tick:
+        Find<CheckBox>(window, step.control)->click();
+        break;
+      case Step::MarkStale:
+        pulsaris::MarkStale(Find<QWidget>(window, step.control), true);
+        break;
+    }
+  }
+
+ private slots:
+  void initTestCase() { PrepareGuiTest(); }
+  void init() { QVERIFY(ShowMainWindow()); }
+  void cleanup() { CloseMainWindow(); }
+
+  void copyPutsTheSummaryOnTheClipboard_data() {
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<Steps>("steps");
+    QTest::addColumn<QString>("expected");
+    const QString score = "Score (SCORE 2003, risque faible)\r\n";
+    const QString rcv1 = "RCV I (Framingham, risque coronarien)\r\n";
+    const QString rcv2 = "RCV II (Framingham, risque coronarien)\r\n";
+    const QString hfss = "HFSS (Heart Failure Survival Score)\r\n";
+    // clang-format off
+    QTest::newRow("Score as it opens") << "Score1" << Steps{}
+        << score + "Patient : Homme / 40 ans / PAS 120 mmHg / Cholestérol 5 mmol/L / Fumeur : Non\r\n"
+                   "Risque de décès cardio vasculaire à 10 ans : 0.2 %\r\n";
+    QTest::newRow("Score, high-risk smoker")
+        << "Score1" << Steps{Pick("risque", 1), Type("Edit1", "65"), Type("Edit2", "180"), Type("Edit3", "8"), Pick("fumeur", 1)}
+        << "Score (SCORE 2003, risque fort)\r\n"
+           "Patient : Homme / 65 ans / PAS 180 mmHg / Cholestérol 8 mmol/L / Fumeur : Oui\r\n"
+           "Risque de décès cardio vasculaire à 10 ans : 49.1 %\r\n";
+    QTest::newRow("Score in g/L")
+        << "Score1" << Steps{Type("Edit1", "55"), Type("Edit2", "140"), Pick("syst", 1), Type("Edit3", "2.00")}
+        << score + "Patient : Homme / 55 ans / PAS 140 mmHg / Cholestérol 2.00 g/L / Fumeur : Non\r\n"
+                   "Risque de décès cardio vasculaire à 10 ans : 1.9 %\r\n";
+    QTest::newRow("Score, stale result") << "Score1" << Steps{Stale("score")}
+        << score + "Patient : Homme / 40 ans / PAS 120 mmHg / Cholestérol 5 mmol/L / Fumeur : Non\r\n"
+                   "Risque de décès cardio vasculaire à 10 ans : \r\n";
+    QTest::newRow("RCV I as it opens") << "RCV1" << Steps{}
+        << rcv1 + "Patient : Homme / 70 ans / Cholestérol total 1.30 g/L / HDL 0.6 g/L / PAS 119 mmHg / Pas de traitement / Non Fumeur\r\n"
+                  "Risque à 10 ans : 9%\r\n";
+    QTest::newRow("RCV I, woman at five years") << "RCV1" << Steps{Pick("sexe", 1), Pick("duree", 0)}
+        << rcv1 + "Patient : Femme / 70 ans / Cholestérol total 1.30 g/L / HDL 0.6 g/L / PAS 119 mmHg / Pas de traitement / Non Fumeur\r\n"
+                  "Risque à 5 ans : inférieur à 1%\r\n";
+    QTest::newRow("RCV I, treated at 120") << "RCV1" << Steps{Type("Edit4", "120"), Pick("ComboBox2", 1)}
+        << rcv1 + "Patient : Homme / 70 ans / Cholestérol total 1.30 g/L / HDL 0.6 g/L / PAS 120 mmHg / Traitement / Non Fumeur\r\n"
+                  "Risque à 10 ans : 12%\r\n";
+    QTest::newRow("RCV I, stale result") << "RCV1" << Steps{Stale("risk")}
+        << rcv1 + "Patient : Homme / 70 ans / Cholestérol total 1.30 g/L / HDL 0.6 g/L / PAS 119 mmHg / Pas de traitement / Non Fumeur\r\n"
+                  "Risque à 10 ans : \r\n";
+    QTest::newRow("RCV II as it opens") << "RCV21" << Steps{}
+        << rcv2 + "Patient : Homme / 50 ans / PAS 150 mmHg / PAD 90 mmHg / Cholestérol total 2.30 g/L / HDL 0.50 g/L / Fumeur : non / Diabète : non / HVG : non\r\n"
+                  "Risque absolu à 10 ans : 10.3 %\r\nRisque absolu idéal : 6.5 %\r\nRisque relatif : 1.6\r\nExcès de risque : 3.8%\r\n";
+    QTest::newRow("RCV II, the boxes ticked, the risks of the person stale")
+        << "RCV21" << Steps{Tick("CheckBox1"), Tick("CheckBox2"), Tick("CheckBox3"), Stale("Edit7"), Stale("Edit9"), Stale("Edit10")}
+        << rcv2 + "Patient : Homme / 50 ans / PAS 150 mmHg / PAD 90 mmHg / Cholestérol total 2.30 g/L / HDL 0.50 g/L / Fumeur : oui / Diabète : oui / HVG : oui\r\n"
+                  "Risque absolu à 10 ans : \r\nRisque absolu idéal : 6.5 %\r\nRisque relatif : \r\nExcès de risque : \r\n";
+    QTest::newRow("HFSS as it opens") << "HFSS1" << Steps{}
+        << hfss + "Patient : Insuffisance cardiaque sévère : oui / Cardiomyopathie ischémique : oui / FC de repos 50 /mn / FEVG 20 % / PAS 80 mmHg / PAD 60 mmHg / Trouble de la conduction ventriculaire : oui / Pic de VO2 13 mL/kg/mn / Na 137 mmol/L / PCP 12 mmHg\r\n"
+                  "TA moyenne : 66.7 mmHg\r\nHFSS (modèle non invasif) : 7.40\r\nMortalité à 1 an : Risque moyen\r\nHFSS (modèle invasif) : 7.26\r\n";
+    QTest::newRow("HFSS, wedge pressure unknown") << "HFSS1" << Steps{Pick("ComboBox4", 1)}
+        << hfss + "Patient : Insuffisance cardiaque sévère : oui / Cardiomyopathie ischémique : oui / FC de repos 50 /mn / FEVG 20 % / PAS 80 mmHg / PAD 60 mmHg / Trouble de la conduction ventriculaire : oui / Pic de VO2 13 mL/kg/mn / Na 137 mmol/L\r\n"
+                  "TA moyenne : 66.7 mmHg\r\nHFSS (modèle non invasif) : 7.40\r\nMortalité à 1 an : Risque moyen\r\n";
+    QTest::newRow("HFSS, diastolic pressure missing") << "HFSS1" << Steps{Type("pad", "")}
+        << hfss + "Patient : Insuffisance cardiaque sévère : oui / Cardiomyopathie ischémique : oui / FC de repos 50 /mn / FEVG 20 % / PAS 80 mmHg / PAD / Trouble de la conduction ventriculaire : oui / Pic de VO2 13 mL/kg/mn / Na 137 mmol/L / PCP 12 mmHg\r\n"
+                  "TA moyenne : \r\nHFSS (modèle non invasif) : \r\nMortalité à 1 an : \r\nHFSS (modèle invasif) : \r\n";
+    // clang-format on
+  }
+  void copyPutsTheSummaryOnTheClipboard() {
+    QFETCH(QString, module);
+    QFETCH(Steps, steps);
+    QFETCH(QString, expected);
+    QWidget* window = Open(module);
+    QVERIFY(window);
+    for (const Step& step : steps) Perform(window, step);
+    auto* previous = new QMimeData;
+    previous->setHtml(QStringLiteral("<b>ancien</b>"));
+    previous->setText(QStringLiteral("ancien"));
+    QApplication::clipboard()->setMimeData(previous);
+    auto* entry = window->findChild<QAction*>(QStringLiteral("CopierResultats1"));
+    QVERIFY(entry);
+    QCOMPARE(entry->text(), QStringLiteral("&Copier les résultats"));
+    QCOMPARE(entry->statusTip(), QStringLiteral("Copier les résultats dans le presse papier"));
+    entry->trigger();
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    QCOMPARE(copied->formats(), QStringList{"text/plain"});
+    QCOMPARE(copied->data(QStringLiteral("text/plain")), expected.toUtf8());
+    QVERIFY(dialogs->errors.isEmpty());
+  }
+};
+
+PULSARIS_OFFSCREEN_TEST_MAIN(TestCopyResults)
+
+#include "tst_copy_results.moc"
