@@ -6,10 +6,12 @@
 #include <utility>
 
 #include "app/controls/dispatch.h"
+#include "app/controls/list_accessibility.h"
 
 namespace pulsaris {
 
 DropDownList::DropDownList(QWidget* parent) : QComboBox(parent) {
+  InstallListAccessibility();
   connect(this, &QComboBox::activated, this, [this] { Dispatch(OnClick); });
 }
 

@@ -63,6 +63,15 @@ void UpDown::Associate(Edit* edit) {
   if (edit_) edit_->removeEventFilter(this);
   edit_ = edit;
   if (edit_) edit_->installEventFilter(this);
+  NameAfterField();
+}
+
+// A screen reader says which field an arrow steps; the arrows have no text of their own.
+void UpDown::NameAfterField() {
+  const QString field = edit_ ? edit_->accessibleName() : QString();
+  setAccessibleName(field);
+  up_->setAccessibleName(field.isEmpty() ? QString() : QStringLiteral("Augmenter ") + field);
+  down_->setAccessibleName(field.isEmpty() ? QString() : QStringLiteral("Diminuer ") + field);
 }
 
 void UpDown::SetRange(int min, int max) {

@@ -55,6 +55,7 @@ class UpDown : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void NameAfterField();
   std::optional<int> TextReading() const;  // the edit's text when it reads as a position
   int TextPosition() const;                // the position the edit's text gives, or the stored one
   QString PositionText(int position) const;
