@@ -1,6 +1,5 @@
 #include "risk/score2_window.h"
 
-#include "app/controls/result_marks.h"
 #include "app/float_checks.h"
 #include "app/numeric_text.h"
 #include "risk/cholesterol_units.h"
@@ -40,6 +39,18 @@ QString CategoryStyle(TScore2Category category) {
   return {};
 }
 
+// A cholesterol text is taken when it is a positive number and, the other one being a positive
+// number too, HDL stays below the total: an impossible pair marks both, as which one was
+// mistyped is not known.
+bool CholesterolTaken(const std::string& own, const std::string& other, bool ownIsTotal) {
+  const auto value = TryParseNumber(own);
+  if (!value || *value <= 0) return false;
+  const auto otherValue = TryParseNumber(other);
+  if (!otherValue || *otherValue <= 0) return true;
+  return ownIsTotal ? CholesterolsUsable(*value, *otherValue)
+                    : CholesterolsUsable(*otherValue, *value);
+}
+
 }  // namespace
 
 TFscore2::TFscore2(QWidget* parent) : ModuleWindow(parent), ui(std::make_unique<Ui::TFscore2>()) {
@@ -60,6 +71,28 @@ TFscore2::TFscore2(QWidget* parent) : ModuleWindow(parent), ui(std::make_unique<
   ui->total->OnChange = [this] { Recalculate(); };
   ui->hdl->OnChange = [this] { Recalculate(); };
   ui->unit->OnClick = [this] { unitClick(); };
+  DeclareMarks();
+}
+
+void TFscore2::DeclareMarks() {
+  marks_.AddChoice(ui->region);
+  marks_.AddChoice(ui->sex);
+  marks_.AddSpinBox(ui->ageUpDown);
+  marks_.AddChoice(ui->smoker);
+  marks_.AddSpinBox(ui->systolicUpDown);
+  marks_.AddText(ui->total, [this](const std::string& text) {
+    return CholesterolTaken(text, ui->hdl->Text(), true);
+  });
+  marks_.AddText(ui->hdl, [this](const std::string& text) {
+    return CholesterolTaken(text, ui->total->Text(), false);
+  });
+  marks_.AddChoice(ui->unit);
+  const std::vector<QWidget*> person{ui->region,   ui->sex,   ui->age, ui->smoker,
+                                     ui->systolic, ui->total, ui->hdl, ui->unit};
+  for (QWidget* result : std::initializer_list<QWidget*>{ui->risk, ui->model, ui->category}) {
+    marks_.AddResult(result, person);
+  }
+  marks_.AddResult(ui->nonHdl, {ui->total, ui->hdl, ui->unit});
 }
 
 TFscore2::~TFscore2() = default;
@@ -79,16 +112,7 @@ QString TFscore2::AboutText() const {
 void TFscore2::Recalculate() {
   const auto total = TryParseNumber(ui->total->Text());
   const auto hdl = TryParseNumber(ui->hdl->Text());
-  const bool totalGiven = total && *total > 0;
-  const bool hdlGiven = hdl && *hdl > 0;
-  const bool usable = totalGiven && hdlGiven && CholesterolsUsable(*total, *hdl);
-  // HDL at or above the total marks both: which one was mistyped is not known.
-  const bool pairImpossible = totalGiven && hdlGiven && !usable;
-  MarkInvalidInputs(!totalGiven || pairImpossible, !hdlGiven || pairImpossible);
-  if (!usable) {
-    MarkResultsStale(true);
-    return;
-  }
+  if (!total || !hdl || *total <= 0 || *hdl <= 0 || !CholesterolsUsable(*total, *hdl)) return;
   const bool grams = ui->unit->ItemIndex() == kGrams;
   TScore2Inputs inputs{};
   inputs.region = static_cast<TScore2Region>(ui->region->ItemIndex());
@@ -96,39 +120,17 @@ void TFscore2::Recalculate() {
   inputs.age = ui->ageUpDown->Position();
   inputs.smoker = ui->smoker->ItemIndex();
   inputs.systolic = ui->systolicUpDown->Position();
-  TScore2Result result{};
-  std::string nonHdl;
-  try {
-    inputs.totalCholesterol = grams ? GramsToMmol(*total) : *total;
-    inputs.hdl = grams ? GramsToMmol(*hdl) : *hdl;
-    result = Score2Risk(inputs);
-    nonHdl = FormatNumber("0.00", NonHdlCholesterol(*total, *hdl));
-  } catch (const AppError&) {
-    MarkResultsStale(true);  // the error box tells why; the results shown are older
-    throw;
-  }
+  inputs.totalCholesterol = grams ? GramsToMmol(*total) : *total;
+  inputs.hdl = grams ? GramsToMmol(*hdl) : *hdl;
+  const TScore2Result result = Score2Risk(inputs);
+  const std::string nonHdl = FormatNumber("0.00", NonHdlCholesterol(*total, *hdl));
   ui->risk->setText(Text(FormatNumber("0.0 %", result.risk)));
   ui->model->setText(Text(Score2ModelName(result.model)));
   ui->category->setText(Text(Score2CategoryText(result.category)));
   const QString style = CategoryStyle(result.category);
   if (ui->category->styleSheet() != style) ui->category->setStyleSheet(style);
   ui->nonHdl->setText(Text(nonHdl) + (grams ? QStringLiteral(" g/L") : QStringLiteral(" mmol/L")));
-  MarkResultsStale(false);
-}
-
-// The marks are kept here too, so a recalculation that changes none of them costs nothing.
-void TFscore2::MarkInvalidInputs(bool total, bool hdl) {
-  if (total != totalInvalid_) MarkInvalidInput(ui->total, totalInvalid_ = total);
-  if (hdl != hdlInvalid_) MarkInvalidInput(ui->hdl, hdlInvalid_ = hdl);
-}
-
-void TFscore2::MarkResultsStale(bool stale) {
-  if (stale == resultsStale_) return;
-  resultsStale_ = stale;
-  for (QWidget* result : {static_cast<QWidget*>(ui->risk), static_cast<QWidget*>(ui->model),
-                          static_cast<QWidget*>(ui->nonHdl), static_cast<QWidget*>(ui->category)}) {
-    MarkStale(result, stale);
-  }
+  marks_.Written({ui->risk, ui->model, ui->category, ui->nonHdl});
 }
 
 void TFscore2::regionClick() {

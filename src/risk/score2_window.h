@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/controls/result_marks.h"
 #include "app/module_window.h"
 
 namespace Ui {
@@ -32,13 +33,10 @@ class TFscore2 : public ModuleWindow {
 
  private:
   void ConvertCholesterolText(Edit& edit, bool toMmol);
-  void MarkInvalidInputs(bool total, bool hdl);
-  void MarkResultsStale(bool stale);
+  void DeclareMarks();
 
   std::unique_ptr<Ui::TFscore2> ui;
-  bool totalInvalid_ = false;
-  bool hdlInvalid_ = false;
-  bool resultsStale_ = false;
+  ResultMarks marks_;
 };
 
 }  // namespace pulsaris

@@ -8,6 +8,7 @@
 #include "app/numeric_text.h"
 #include "risk/score2_window.h"
 #include "support/gui_test_support.h"
+#include "support/marks_test_support.h"
 
 using namespace pulsaris;
 using namespace pulsaris::testing;
@@ -250,6 +251,47 @@ class TestScore2Window : public MainWindowTest {
     QCOMPARE(Results(), before);
     QCOMPARE(StaleResults(), QStringList{});
     QVERIFY(!IsInvalidInput(EditNamed("total")) && !IsInvalidInput(EditNamed("hdl")));
+  }
+
+  // Every input the calculation does not take as shown is marked, spin boxes included, and so
+  // is every result of other inputs than those on screen; the non-HDL cholesterol follows the
+  // cholesterol alone.
+  void marks_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("invalid");
+    QTest::addColumn<QStringList>("stale");
+    auto row = [](const char* name, QStringList steps, QStringList invalid, QStringList stale) {
+      QTest::newRow(name) << steps << invalid << stale;
+    };
+    const QStringList risk{"category", "model", "risk"};
+    const QStringList all{"category", "model", "nonHdl", "risk"};
+    // clang-format off
+    row("opening", {}, {}, {});
+    row("age beyond the range", {"type age 95"}, {"age"}, risk);
+    row("age below the range", {"type age 39"}, {"age"}, risk);
+    row("arrow after an age beyond the range", {"type age 95", "up age"}, {}, {});
+    row("age in letters, pasted", {"paste age abc"}, {"age"}, risk);
+    row("age emptied", {"type age "}, {"age"}, risk);
+    row("pressure in letters, pasted", {"paste systolic abc"}, {"systolic"}, risk);
+    row("pressure beyond the range", {"type systolic 300"}, {"systolic"}, risk);
+    row("pressure mended", {"paste systolic abc", "type systolic 150"}, {}, {});
+    row("HDL equal to the total", {"type hdl 2.00"}, {"hdl", "total"}, all);
+    row("the total mends the pair", {"type hdl 2.00", "type total 3.00"}, {}, {});
+    row("total emptied", {"type total "}, {"total"}, all);
+    row("region picked while the total is no number", {"type total x", "pick region 2"}, {"total"}, all);
+    row("age beyond the range and HDL in letters", {"type age 95", "paste hdl un"}, {"age", "hdl"}, all);
+    row("unit switch", {"pick unit 0"}, {}, {});
+    row("arithmetic failure", {"paste total 1e6"}, {}, all);
+    row("arithmetic failure mended", {"paste total 1e6", "type total 2.50"}, {}, {});
+    // clang-format on
+  }
+  void marks() {
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, invalid);
+    QFETCH(QStringList, stale);
+    ActAll(window, steps);
+    QCOMPARE(InvalidInputs(window), invalid);
+    QCOMPARE(pulsaris::testing::StaleResults(window), stale);
   }
 
   void arithmeticErrorShowsTheBoxAndKeepsWorking() {
