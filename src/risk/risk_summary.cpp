@@ -8,8 +8,9 @@ namespace {
 
 std::string YesNo(bool yes) { return yes ? "oui" : "non"; }
 
-// "Faible" as the list shows it reads "faible" inside a sentence.
+// "Faible" as the list shows it reads "faible" inside a sentence; "Élevé", "élevé".
 std::string InSentence(std::string text) {
+  if (text.starts_with("\xC3\x89")) return "\xC3\xA9" + text.substr(2);
   if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z')
     text[0] = static_cast<char>(text[0] - 'A' + 'a');
   return text;
@@ -55,6 +56,21 @@ std::string BuildRcv2Summary(const TRcv2SummaryFields& f) {
       Labelled("Risque absolu idéal", f.idealRisk),
       Labelled("Risque relatif", f.relativeRisk),
       Labelled("Excès de risque", f.excessRisk),
+  });
+}
+
+std::string BuildScore2Summary(const TScore2SummaryFields& f) {
+  const std::string region = "risque " + InSentence(f.region);
+  return JoinReportLines({
+      "Score2 (" + (f.model.empty() ? region : f.model + ", " + region) + ")",
+      Labelled("Patient",
+               JoinReportItems({f.sex, Measure("", f.age, "ans"), Labelled("Fumeur", f.smoker),
+                                Measure("PAS", f.systolic, "mmHg"),
+                                Measure("Cholestérol total", f.total, f.cholesterolUnit),
+                                Measure("HDL", f.hdl, f.cholesterolUnit)})),
+      Labelled("Risque cardio vasculaire à 10 ans", f.risk),
+      Labelled("Catégorie (ESC 2021)", f.category),
+      Labelled("Cholestérol non-HDL", f.nonHdl),
   });
 }
 

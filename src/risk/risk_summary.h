@@ -23,10 +23,17 @@ struct TRcv2SummaryFields {
   std::string absoluteRisk, idealRisk, relativeRisk, excessRisk;
 };
 
+struct TScore2SummaryFields {
+  std::string region, sex, age, smoker, systolic, total, hdl, cholesterolUnit;
+  std::string model, risk, category, nonHdl;
+};
+
 // Each summary: the module and its model, one line of inputs, one line per result; every
 // line ends with CR LF.
 std::string BuildScoreSummary(const TScoreSummaryFields& fields);
 std::string BuildRcv1Summary(const TRcv1SummaryFields& fields);
 std::string BuildRcv2Summary(const TRcv2SummaryFields& fields);
+// The model goes in the first line, left out when its field is stale or empty.
+std::string BuildScore2Summary(const TScore2SummaryFields& fields);
 
 }  // namespace pulsaris

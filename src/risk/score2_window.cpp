@@ -1,8 +1,10 @@
 #include "risk/score2_window.h"
 
+#include "app/clipboard_text.h"
 #include "app/float_checks.h"
 #include "app/numeric_text.h"
 #include "risk/cholesterol_units.h"
+#include "risk/risk_summary.h"
 #include "risk/score2_model.h"
 #include "ui_score2_window.h"
 
@@ -57,6 +59,8 @@ TFscore2::TFscore2(QWidget* parent) : ModuleWindow(parent), ui(std::make_unique<
   ui->setupUi(this);
   SetFrame(QStringLiteral("Score2"), QSize(460, 262), QStringLiteral(":/sidebar/score2.svg"),
            QStringLiteral("&Score2"));
+  AddCopyResultsEntry([this] { return ResultsSummary(); });
+  AddMenuSeparator();
   AddMenuEntry(QStringLiteral("&Infos"), QString(), [this] { Infos1Click(); });
 
   ui->ageUpDown->Initialize(ui->age, 40, 89, 50);
@@ -164,6 +168,23 @@ void TFscore2::ConvertCholesterolText(Edit& edit, bool toMmol) {
   const auto value = TryParseNumber(edit.Text());
   if (!value) return;
   edit.SetText(FormatNumber("0.00", toMmol ? GramsToMmol(*value) : MmolToGrams(*value)));
+}
+
+std::string TFscore2::ResultsSummary() const {
+  TScore2SummaryFields fields;
+  fields.region = ShownText(*ui->region);
+  fields.sex = ShownText(*ui->sex);
+  fields.age = ShownText(*ui->age);
+  fields.smoker = ShownText(*ui->smoker);
+  fields.systolic = ShownText(*ui->systolic);
+  fields.total = ShownText(*ui->total);
+  fields.hdl = ShownText(*ui->hdl);
+  fields.cholesterolUnit = ShownText(*ui->unit);
+  fields.model = ShownResult(*ui->model);
+  fields.risk = ShownResult(*ui->risk);
+  fields.category = ShownResult(*ui->category);
+  fields.nonHdl = ShownResult(*ui->nonHdl);
+  return BuildScore2Summary(fields);
 }
 
 }  // namespace pulsaris

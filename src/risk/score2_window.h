@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "app/controls/result_marks.h"
 #include "app/module_window.h"
@@ -34,6 +35,7 @@ class TFscore2 : public ModuleWindow {
  private:
   void ConvertCholesterolText(Edit& edit, bool toMmol);
   void DeclareMarks();
+  std::string ResultsSummary() const;
 
   std::unique_ptr<Ui::TFscore2> ui;
   ResultMarks marks_;

@@ -77,6 +77,12 @@ class TestCopyResults : public MainWindowTest {
     const QString rcv1 = "RCV I (Framingham, risque coronarien)\r\n";
     const QString rcv2 = "RCV II (Framingham, risque coronarien)\r\n";
     const QString hfss = "HFSS (Heart Failure Survival Score)\r\n";
+    // The papers' worked example: a man of 50, smoker, 140 mmHg, 5.5 and 1.3 mmol/L.
+    const Steps score2Published{Pick("unit", 0), Pick("smoker", 1), Type("systolic", "140"),
+                                Type("total", "5.5"), Type("hdl", "1.3")};
+    const QString score2Patient =
+        "Patient : Homme / 50 ans / Fumeur : Oui / PAS 140 mmHg / Cholestérol total 5.5 mmol/L / "
+        "HDL 1.3 mmol/L\r\n";
     // clang-format off
     QTest::newRow("Score as it opens") << "Score1" << Steps{}
         << score + "Patient : Homme / 40 ans / PAS 120 mmHg / Cholestérol 5 mmol/L / Fumeur : Non\r\n"
@@ -121,6 +127,24 @@ class TestCopyResults : public MainWindowTest {
     QTest::newRow("HFSS, diastolic pressure missing") << "HFSS1" << Steps{Type("pad", "")}
         << hfss + "Patient : Insuffisance cardiaque sévère : oui / Cardiomyopathie ischémique : oui / FC de repos 50 /mn / FEVG 20 % / PAS 80 mmHg / PAD / Trouble de la conduction ventriculaire : oui / Pic de VO2 13 mL/kg/mn / Na 137 mmol/L / PCP 12 mmHg\r\n"
                   "TA moyenne : \r\nHFSS (modèle non invasif) : \r\nMortalité à 1 an : \r\nHFSS (modèle invasif) : \r\n";
+    QTest::newRow("Score2, published man, low region") << "Score21" << score2Published
+        << "Score2 (SCORE2, risque faible)\r\n" + score2Patient +
+           "Risque cardio vasculaire à 10 ans : 5.9 %\r\nCatégorie (ESC 2021) : Risque élevé\r\nCholestérol non-HDL : 4.20 mmol/L\r\n";
+    QTest::newRow("Score2, published woman, very high region")
+        << "Score21" << Steps{Pick("region", 3), Pick("sex", 1), Pick("unit", 0), Pick("smoker", 1), Type("total", "5.5"), Type("hdl", "1.3")}
+        << "Score2 (SCORE2, risque très élevé)\r\n"
+           "Patient : Femme / 50 ans / Fumeur : Oui / PAS 140 mmHg / Cholestérol total 5.5 mmol/L / HDL 1.3 mmol/L\r\n"
+           "Risque cardio vasculaire à 10 ans : 13.7 %\r\nCatégorie (ESC 2021) : Risque très élevé\r\nCholestérol non-HDL : 4.20 mmol/L\r\n";
+    QTest::newRow("Score2, age out of its range: the risk stale, the non-HDL kept")
+        << "Score21" << [&] { Steps steps = score2Published; steps.push_back(Type("age", "95")); return steps; }()
+        << "Score2 (risque faible)\r\n"
+           "Patient : Homme / 95 ans / Fumeur : Oui / PAS 140 mmHg / Cholestérol total 5.5 mmol/L / HDL 1.3 mmol/L\r\n"
+           "Risque cardio vasculaire à 10 ans : \r\nCatégorie (ESC 2021) : \r\nCholestérol non-HDL : 4.20 mmol/L\r\n";
+    QTest::newRow("Score2, HDL equal to the total: every result stale")
+        << "Score21" << Steps{Pick("region", 2), Type("hdl", "2.00")}
+        << "Score2 (risque élevé)\r\n"
+           "Patient : Homme / 50 ans / Fumeur : Non / PAS 140 mmHg / Cholestérol total 2.00 g/L / HDL 2.00 g/L\r\n"
+           "Risque cardio vasculaire à 10 ans : \r\nCatégorie (ESC 2021) : \r\nCholestérol non-HDL : \r\n";
     // clang-format on
   }
   void copyPutsTheSummaryOnTheClipboard() {

@@ -8,6 +8,7 @@ using namespace pulsaris;
 Q_DECLARE_METATYPE(pulsaris::TScoreSummaryFields)
 Q_DECLARE_METATYPE(pulsaris::TRcv1SummaryFields)
 Q_DECLARE_METATYPE(pulsaris::TRcv2SummaryFields)
+Q_DECLARE_METATYPE(pulsaris::TScore2SummaryFields)
 
 namespace {
 
@@ -34,6 +35,12 @@ TRcv2SummaryFields Rcv2Opening() {
   f.relativeRisk = "1.6";
   f.excessRisk = "3.8%";
   return f;
+}
+
+// The papers' worked example: a man of 50, smoker, 140 mmHg, 5.5 and 1.3 mmol/L, low-risk region.
+TScore2SummaryFields Score2Published() {
+  return {"Faible", "Homme",  "50",     "Oui",   "140",          "5.5",
+          "1.3",    "mmol/L", "SCORE2", "5.9 %", "Risque élevé", "4.20 mmol/L"};
 }
 
 template <class Fields, class Change>
@@ -140,6 +147,54 @@ class TestRiskSummary : public QObject {
     QFETCH(TRcv2SummaryFields, fields);
     QFETCH(QString, text);
     QCOMPARE(QString::fromStdString(BuildRcv2Summary(fields)), text);
+  }
+
+  void score2_data() {
+    QTest::addColumn<TScore2SummaryFields>("fields");
+    QTest::addColumn<QString>("text");
+    const QString published =
+        "Patient : Homme / 50 ans / Fumeur : Oui / PAS 140 mmHg / Cholestérol total 5.5 mmol/L / "
+        "HDL 1.3 mmol/L\r\n";
+    // clang-format off
+    QTest::newRow("published example") << Score2Published()
+        << "Score2 (SCORE2, risque faible)\r\n" + published +
+           "Risque cardio vasculaire à 10 ans : 5.9 %\r\n"
+           "Catégorie (ESC 2021) : Risque élevé\r\n"
+           "Cholestérol non-HDL : 4.20 mmol/L\r\n";
+    QTest::newRow("very high region, older person, g/L")
+        << TScore2SummaryFields{"Très élevé", "Femme", "75", "Non", "150", "2.30", "0.55", "g/L",
+                                "SCORE2-OP", "21.3 %", "Risque très élevé", "1.75 g/L"}
+        << "Score2 (SCORE2-OP, risque très élevé)\r\n"
+           "Patient : Femme / 75 ans / Fumeur : Non / PAS 150 mmHg / Cholestérol total 2.30 g/L / HDL 0.55 g/L\r\n"
+           "Risque cardio vasculaire à 10 ans : 21.3 %\r\n"
+           "Catégorie (ESC 2021) : Risque très élevé\r\n"
+           "Cholestérol non-HDL : 1.75 g/L\r\n";
+    QTest::newRow("region starting with an accent")
+        << With(Score2Published(), [](auto& f) { f.region = "Élevé"; })
+        << "Score2 (SCORE2, risque élevé)\r\n" + published +
+           "Risque cardio vasculaire à 10 ans : 5.9 %\r\n"
+           "Catégorie (ESC 2021) : Risque élevé\r\n"
+           "Cholestérol non-HDL : 4.20 mmol/L\r\n";
+    QTest::newRow("stale results, the model left out of the title")
+        << With(Score2Published(), [](auto& f) { f.age = "95"; f.model = ""; f.risk = ""; f.category = ""; })
+        << "Score2 (risque faible)\r\n"
+           "Patient : Homme / 95 ans / Fumeur : Oui / PAS 140 mmHg / Cholestérol total 5.5 mmol/L / HDL 1.3 mmol/L\r\n"
+           "Risque cardio vasculaire à 10 ans : \r\n"
+           "Catégorie (ESC 2021) : \r\n"
+           "Cholestérol non-HDL : 4.20 mmol/L\r\n";
+    QTest::newRow("empty inputs keep their place, without units")
+        << With(Score2Published(), [](auto& f) { f.systolic = ""; f.hdl = ""; f.nonHdl = ""; })
+        << "Score2 (SCORE2, risque faible)\r\n"
+           "Patient : Homme / 50 ans / Fumeur : Oui / PAS / Cholestérol total 5.5 mmol/L / HDL\r\n"
+           "Risque cardio vasculaire à 10 ans : 5.9 %\r\n"
+           "Catégorie (ESC 2021) : Risque élevé\r\n"
+           "Cholestérol non-HDL : \r\n";
+    // clang-format on
+  }
+  void score2() {
+    QFETCH(TScore2SummaryFields, fields);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(BuildScore2Summary(fields)), text);
   }
 };
 
