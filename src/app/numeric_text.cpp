@@ -1,11 +1,10 @@
 #include "app/numeric_text.h"
 
 #include <charconv>
-#include <clocale>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
+#include "app/decimal_reader.h"
 #include "app/float_checks.h"
 
 namespace pulsaris {
@@ -65,12 +64,6 @@ std::string GeneralForm(long double value) {
     }
   }
   return mantissa + "E" + IntegerText(exponent);
-}
-
-// The normalised text (digits, ".", exponent) under the "C" locale, whatever the process's.
-long double NearestInRange(const std::string& normalized) {
-  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-  return strtold_l(normalized.c_str(), nullptr, cLocale);
 }
 
 }  // namespace
@@ -177,16 +170,8 @@ std::optional<long double> TryParseNumber(std::string_view text) {
   while (i < n && text[i] == ' ') ++i;
   if (i != n) return std::nullopt;
 
-  long double value = 0.0L;
-  auto [ptr, ec] = std::from_chars(normalized.data(), normalized.data() + normalized.size(), value);
-  if (ec == std::errc::result_out_of_range) {
-    // from_chars refuses subnormal and underflowing results alike; the C library gives the
-    // nearest subnormal, or a zero of the text's sign, and infinity beyond the range.
-    value = NearestInRange(normalized);
-  } else if (ec != std::errc() || ptr != normalized.data() + normalized.size()) {
-    return std::nullopt;
-  }
-  if (!std::isfinite(value)) return std::nullopt;
+  const std::optional<long double> value = ReadNormalizedDecimal(normalized);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
   return value;
 }
 

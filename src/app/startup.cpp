@@ -7,6 +7,7 @@
 #include <QTranslator>
 
 #include "app/app_style.h"
+#include "app/layout_fonts.h"
 #include "app/numeric_text.h"
 
 namespace pulsaris {
@@ -37,9 +38,7 @@ void ApplyRegionalSettings() {
   // No display name: under X11 Qt would append it to every window's title.
   QApplication::setApplicationName(QStringLiteral("Pulsaris"));
   QApplication::setStyle(new AppStyle);
-  // Liberation Sans has Arial's metrics; it stands in for both faces of the layouts.
-  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-  QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+  SubstituteLayoutFonts();
   QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
   const QString decimal = QLocale::system().decimalPoint();
   SetDecimalSeparator(decimal.size() == 1 && decimal.at(0).unicode() < 128

@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include <clocale>
 #include <cmath>
 #include <limits>
 
@@ -80,6 +81,10 @@ class TestNumericText : public QObject {
     QTest::addColumn<bool>("ok");
     QTest::addColumn<long double>("value");
     QTest::newRow("point in force") << '.' << "2.30" << true << 2.3L;
+    // A reading through double would give 1.3000000000000000444.
+    QTest::newRow("nearest extended value") << '.' << "1.30" << true << 1.30L;
+    QTest::newRow("digits beyond a double's")
+        << '.' << "0.1000000000000000000271" << true << 0.1000000000000000000271L;
     QTest::newRow("point fails under comma") << ',' << "2.30" << false << 0.0L;
     QTest::newRow("comma under comma") << ',' << "2,30" << true << 2.3L;
     QTest::newRow("comma fails under point") << '.' << "2,30" << false << 0.0L;
@@ -130,6 +135,41 @@ class TestNumericText : public QObject {
       QCOMPARE(*parsed, value);
       QCOMPARE(std::signbit(*parsed), std::signbit(value));
     }
+  }
+
+  // A C library switched to a comma locale (by Qt on Linux, by a DLL on Windows) changes
+  // nothing: the separator in force is the program's own.
+  void tryParseNumberUnderACommaLocale_data() {
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<long double>("value");
+    QTest::newRow("point") << '.' << "1.30" << true << 1.30L;
+    QTest::newRow("comma") << ',' << "1,30" << true << 1.30L;
+    QTest::newRow("comma under point") << '.' << "1,30" << false << 0.0L;
+    QTest::newRow("subnormal") << '.' << "2.5e-4945" << true << 2.5e-4945L;
+  }
+  void tryParseNumberUnderACommaLocale() {
+    QFETCH(char, separator);
+    QFETCH(QString, text);
+    QFETCH(bool, ok);
+    QFETCH(long double, value);
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    const char* french = nullptr;
+    for (const char* name : {"fr_FR.UTF-8", "French_France.1252", "fr-FR"}) {
+      if (std::setlocale(LC_ALL, name)) {
+        french = name;
+        break;
+      }
+    }
+    if (!french) QSKIP("no French locale on this machine");
+    const std::string point = std::localeconv()->decimal_point;
+    SetDecimalSeparator(separator);
+    const auto parsed = TryParseNumber(text.toStdString());
+    std::setlocale(LC_ALL, before.c_str());
+    QCOMPARE(QString::fromStdString(point), QStringLiteral(","));
+    QCOMPARE(parsed.has_value(), ok);
+    if (ok) QCOMPARE(*parsed, value);
   }
 
   void parseNumberMessage() {
