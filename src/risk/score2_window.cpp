@@ -28,11 +28,14 @@ constexpr const char* kRegionHints[] = {
     "Pays à risque très élevé : Russie, Ukraine, Roumanie, Bulgarie...",
 };
 
-// The guideline's colours: green, orange, red; dark text on each.
+// The guidelines' colours: green, yellow (diabetes' moderate), orange, red; dark text on each.
 QString CategoryStyle(TScore2Category category) {
   switch (category) {
+    case TScore2Category::Low:
     case TScore2Category::LowToModerate:
       return QStringLiteral("background-color: rgb(120, 200, 120);");
+    case TScore2Category::Moderate:
+      return QStringLiteral("background-color: rgb(250, 225, 80);");
     case TScore2Category::High:
       return QStringLiteral("background-color: rgb(255, 170, 60);");
     case TScore2Category::VeryHigh:
