@@ -1,6 +1,7 @@
 #include "risk/chd_window.h"
 
 #include "app/clipboard_text.h"
+#include "app/controls/unit_switch.h"
 #include "app/float_checks.h"
 #include "app/numeric_text.h"
 #include "risk/cholesterol_units.h"
@@ -158,23 +159,8 @@ void Tfchd::ComboBox2Click() {
     ui->Edit4->setStatusTip(QStringLiteral("[2 - 12] mmol/L"));
     ui->Edit5->setStatusTip(QStringLiteral("[0.3 - 5] mmol/L"));
   }
-  // Each converted text recalculates at once, before the other text and the Tag follow.
-  if (ui->ComboBox2->Tag == kGrams && selected == kMmol) {
-    ConvertCholesterolText(*ui->Edit4, true);
-    ConvertCholesterolText(*ui->Edit5, true);
-    ui->ComboBox2->Tag = kMmol;
-  } else if (ui->ComboBox2->Tag == kMmol && selected == kGrams) {
-    ConvertCholesterolText(*ui->Edit4, false);
-    ConvertCholesterolText(*ui->Edit5, false);
-    ui->ComboBox2->Tag = kGrams;
-  }
+  SwitchUnitTexts(*ui->ComboBox2, {ui->Edit4, ui->Edit5}, kCholesterolConversions);
   Recalculate();
-}
-
-void Tfchd::ConvertCholesterolText(Edit& edit, bool toMmol) {
-  const auto value = TryParseNumber(edit.Text());
-  if (!value) return;
-  edit.SetText(FormatNumber("0.00", toMmol ? GramsToMmol(*value) : MmolToGrams(*value)));
 }
 
 std::string Tfchd::ResultsSummary() const {

@@ -54,7 +54,6 @@ class Tfchd : public ModuleWindow {
 
  private:
   void RecalculateIfCholesterolGiven(const Edit& edit);
-  void ConvertCholesterolText(Edit& edit, bool toMmol);
 
   std::unique_ptr<Ui::Tfchd> ui;
   ResultMarks marks_;

@@ -1,6 +1,7 @@
 #include "risk/risk_summary.h"
 
 #include "app/report_text.h"
+#include "risk/score2_model.h"
 
 namespace pulsaris {
 
@@ -61,6 +62,12 @@ std::string BuildRcv2Summary(const TRcv2SummaryFields& f) {
 
 std::string BuildScore2Summary(const TScore2SummaryFields& f) {
   const std::string region = "risque " + InSentence(f.region);
+  std::vector<std::string> diabetes{f.diabetes};
+  if (f.diagnosis) diabetes.push_back(Measure("Âge au diagnostic", *f.diagnosis, "ans"));
+  if (f.hba1c) diabetes.push_back(Measure("HbA1c", *f.hba1c, f.hba1cUnit));
+  if (f.egfr) diabetes.push_back(Measure("DFGe", *f.egfr, "mL/min/1,73 m²"));
+  // The HbA1c is in use exactly where SCORE2-Diabetes is.
+  const TScore2Model model = f.hba1c ? TScore2Model::Score2Diabetes : TScore2Model::Score2;
   return JoinReportLines({
       "Score2 (" + (f.model.empty() ? region : f.model + ", " + region) + ")",
       Labelled("Patient",
@@ -68,8 +75,9 @@ std::string BuildScore2Summary(const TScore2SummaryFields& f) {
                                 Measure("PAS", f.systolic, "mmHg"),
                                 Measure("Cholestérol total", f.total, f.cholesterolUnit),
                                 Measure("HDL", f.hdl, f.cholesterolUnit)})),
+      Labelled("Diabète de type 2", JoinReportItems(diabetes)),
       Labelled("Risque cardio vasculaire à 10 ans", f.risk),
-      Labelled("Catégorie (ESC 2021)", f.category),
+      Labelled("Catégorie (" + std::string(Score2CategoryGuideline(model)) + ")", f.category),
       Labelled("Cholestérol non-HDL", f.nonHdl),
   });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace pulsaris {
@@ -26,6 +27,10 @@ struct TRcv2SummaryFields {
 struct TScore2SummaryFields {
   std::string region, sex, age, smoker, systolic, total, hdl, cholesterolUnit;
   std::string model, risk, category, nonHdl;
+  std::string diabetes = "Non";
+  // Greyed fields (not used by the model in force) are left out; an empty text keeps its place.
+  std::optional<std::string> diagnosis = std::nullopt, hba1c = std::nullopt, egfr = std::nullopt;
+  std::string hba1cUnit = {};
 };
 
 // Each summary: the module and its model, one line of inputs, one line per result; every
@@ -33,7 +38,8 @@ struct TScore2SummaryFields {
 std::string BuildScoreSummary(const TScoreSummaryFields& fields);
 std::string BuildRcv1Summary(const TRcv1SummaryFields& fields);
 std::string BuildRcv2Summary(const TRcv2SummaryFields& fields);
-// The model goes in the first line, left out when its field is stale or empty.
+// The model goes in the first line, left out when its field is stale or empty; the diabetes
+// line holds the fields in use.
 std::string BuildScore2Summary(const TScore2SummaryFields& fields);
 
 }  // namespace pulsaris

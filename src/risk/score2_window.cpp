@@ -1,9 +1,11 @@
 #include "risk/score2_window.h"
 
 #include "app/clipboard_text.h"
+#include "app/controls/unit_switch.h"
 #include "app/float_checks.h"
 #include "app/numeric_text.h"
 #include "risk/cholesterol_units.h"
+#include "risk/hba1c_units.h"
 #include "risk/risk_summary.h"
 #include "risk/score2_model.h"
 #include "ui_score2_window.h"
@@ -15,6 +17,14 @@ namespace {
 // Items of the unit list, and the values of its Tag: the unit the cholesterol texts are in.
 constexpr int kMmol = 0;
 constexpr int kGrams = 1;
+// Items of the HbA1c unit list, and the values of its Tag.
+constexpr int kPercent = 0;
+constexpr int kMmolPerMol = 1;
+constexpr int kYes = 1;
+// At least three decimals of per cent: 50 mmol/mol must not read 6.7 %, which shows 10.9 % for
+// the 11.0 % of 50. Two of mmol/mol; one more of either where the way back needs it.
+constexpr TUnitConversion kHbA1cConversions[2] = {{HbA1cMmolToPercent, 3, 4},
+                                                  {HbA1cPercentToMmol, 2, 3}};
 
 QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -56,11 +66,20 @@ bool CholesterolTaken(const std::string& own, const std::string& other, bool own
                     : CholesterolsUsable(*otherValue, *value);
 }
 
+// A laboratory value in its field: a number above 0 in the model's unit.
+std::optional<long double> Measured(const Edit& field, long double (*toModelUnit)(long double)) {
+  const auto value = TryParseNumber(field.Text());
+  if (!value) return std::nullopt;
+  const long double converted = toModelUnit ? toModelUnit(*value) : *value;
+  if (!MeasurementUsable(converted)) return std::nullopt;
+  return converted;
+}
+
 }  // namespace
 
 TFscore2::TFscore2(QWidget* parent) : ModuleWindow(parent), ui(std::make_unique<Ui::TFscore2>()) {
   ui->setupUi(this);
-  SetFrame(QStringLiteral("Score2"), QSize(460, 262), QStringLiteral(":/sidebar/score2.svg"),
+  SetFrame(QStringLiteral("Score2"), QSize(480, 406), QStringLiteral(":/sidebar/score2.svg"),
            QStringLiteral("&Score2"));
   AddCopyResultsEntry([this] { return ResultsSummary(); });
   AddMenuSeparator();
@@ -68,17 +87,25 @@ TFscore2::TFscore2(QWidget* parent) : ModuleWindow(parent), ui(std::make_unique<
 
   ui->ageUpDown->Initialize(ui->age, 40, 89, 50);
   ui->systolicUpDown->Initialize(ui->systolic, 80, 250, 140);
+  ui->diagnosisUpDown->Initialize(ui->diagnosis, 10, 89, 50);
   ui->unit->Tag = kGrams;
+  ui->hba1cUnit->Tag = kPercent;
 
   ui->region->OnClick = [this] { regionClick(); };
   ui->sex->OnClick = [this] { Recalculate(); };
-  ui->age->OnChange = [this] { Recalculate(); };
+  ui->age->OnChange = [this] { ageChange(); };
   ui->smoker->OnClick = [this] { Recalculate(); };
+  ui->diabetes->OnClick = [this] { diabetesClick(); };
+  ui->diagnosis->OnChange = [this] { Recalculate(); };
+  ui->hba1c->OnChange = [this] { Recalculate(); };
+  ui->hba1cUnit->OnClick = [this] { hba1cUnitClick(); };
+  ui->egfr->OnChange = [this] { Recalculate(); };
   ui->systolic->OnChange = [this] { Recalculate(); };
   ui->total->OnChange = [this] { Recalculate(); };
   ui->hdl->OnChange = [this] { Recalculate(); };
   ui->unit->OnClick = [this] { unitClick(); };
   DeclareMarks();
+  ShowDiabetesInputsInUse();
 }
 
 void TFscore2::DeclareMarks() {
@@ -86,6 +113,20 @@ void TFscore2::DeclareMarks() {
   marks_.AddChoice(ui->sex);
   marks_.AddSpinBox(ui->ageUpDown);
   marks_.AddChoice(ui->smoker);
+  marks_.AddChoice(ui->diabetes);
+  // A greyed field is not used, so nothing in it is wrong.
+  marks_.AddSpinBox(ui->diagnosisUpDown, [this] {
+    return !ui->diagnosis->isEnabled() ||
+           DiagnosisAgeUsable(ui->ageUpDown->PendingPosition(),
+                              ui->diagnosisUpDown->PendingPosition());
+  });
+  marks_.AddText(ui->hba1c, [this](const std::string&) {
+    return !ui->hba1c->isEnabled() || MeasuredHbA1c().has_value();
+  });
+  marks_.AddChoice(ui->hba1cUnit);
+  marks_.AddText(ui->egfr, [this](const std::string&) {
+    return !ui->egfr->isEnabled() || Measured(*ui->egfr, nullptr).has_value();
+  });
   marks_.AddSpinBox(ui->systolicUpDown);
   marks_.AddText(ui->total, [this](const std::string& text) {
     return CholesterolTaken(text, ui->hdl->Text(), true);
@@ -94,8 +135,9 @@ void TFscore2::DeclareMarks() {
     return CholesterolTaken(text, ui->total->Text(), false);
   });
   marks_.AddChoice(ui->unit);
-  const std::vector<QWidget*> person{ui->region,   ui->sex,   ui->age, ui->smoker,
-                                     ui->systolic, ui->total, ui->hdl, ui->unit};
+  const std::vector<QWidget*> person{
+      ui->region, ui->sex,       ui->age,      ui->smoker, ui->diabetes, ui->diagnosis, ui->hba1c,
+      ui->egfr,   ui->hba1cUnit, ui->systolic, ui->total,  ui->hdl,      ui->unit};
   for (QWidget* result : std::initializer_list<QWidget*>{ui->risk, ui->model, ui->category}) {
     marks_.AddResult(result, person);
   }
@@ -112,8 +154,9 @@ std::vector<UpDown*> TFscore2::SpinBoxesInShowOrder() {
 
 QString TFscore2::AboutText() const {
   return AboutWithCredits(
-      {QStringLiteral("Score2 1.0"),
-       QString::fromUtf8("Risque cardio vasculaire à 10 ans en Europe (SCORE2, SCORE2-OP).")});
+      {QStringLiteral("Score2 1.1"),
+       QString::fromUtf8("Risque cardio vasculaire à 10 ans en Europe (SCORE2, SCORE2-Diabète, "
+                         "SCORE2-OP).")});
 }
 
 void TFscore2::Recalculate() {
@@ -129,15 +172,61 @@ void TFscore2::Recalculate() {
   inputs.systolic = ui->systolicUpDown->Position();
   inputs.totalCholesterol = grams ? GramsToMmol(*total) : *total;
   inputs.hdl = grams ? GramsToMmol(*hdl) : *hdl;
+  if (!TakeDiabetesInputs(inputs)) return;
   const TScore2Result result = Score2Risk(inputs);
   const std::string nonHdl = FormatNumber("0.00", NonHdlCholesterol(*total, *hdl));
   ui->risk->setText(Text(FormatNumber("0.0 %", result.risk)));
   ui->model->setText(Text(Score2ModelName(result.model)));
-  ui->category->setText(Text(Score2CategoryText(result.category)));
+  ui->category->setText(Text(Score2CategoryWording(result)));
   const QString style = CategoryStyle(result.category);
   if (ui->category->styleSheet() != style) ui->category->setStyleSheet(style);
   ui->nonHdl->setText(Text(nonHdl) + (grams ? QStringLiteral(" g/L") : QStringLiteral(" mmol/L")));
   marks_.Written({ui->risk, ui->model, ui->category, ui->nonHdl});
+}
+
+// The diabetes fields in use, into the inputs; false when one of them cannot be taken.
+bool TFscore2::TakeDiabetesInputs(TScore2Inputs& inputs) {
+  inputs.diabetes = ui->diabetes->ItemIndex() == kYes;
+  if (!inputs.diabetes) return true;
+  const auto egfr = Measured(*ui->egfr, nullptr);
+  if (!egfr) return false;
+  inputs.egfr = *egfr;
+  if (Score2ModelFor(inputs.age, true) != TScore2Model::Score2Diabetes) return true;
+  const auto hba1c = MeasuredHbA1c();
+  inputs.ageAtDiagnosis = ui->diagnosisUpDown->Position();
+  if (!hba1c || !DiagnosisAgeUsable(inputs.age, inputs.ageAtDiagnosis)) return false;
+  inputs.hba1c = *hba1c;
+  return true;
+}
+
+std::optional<long double> TFscore2::MeasuredHbA1c() const {
+  return Measured(*ui->hba1c,
+                  ui->hba1cUnit->ItemIndex() == kPercent ? HbA1cPercentToMmol : nullptr);
+}
+
+// Greys what the model in force does not use; nothing moves.
+void TFscore2::ShowDiabetesInputsInUse() {
+  const bool diabetes = ui->diabetes->ItemIndex() == kYes;
+  const bool detailed = diabetes && Score2ModelFor(ui->ageUpDown->PendingPosition(), true) ==
+                                        TScore2Model::Score2Diabetes;
+  for (QWidget* field : std::initializer_list<QWidget*>{ui->diagnosisLabel, ui->diagnosis,
+                                                        ui->diagnosisUpDown, ui->diagnosisUnit,
+                                                        ui->hba1cLabel, ui->hba1c, ui->hba1cUnit}) {
+    field->setEnabled(detailed);
+  }
+  for (QWidget* field : std::initializer_list<QWidget*>{ui->egfrLabel, ui->egfr, ui->egfrUnit}) {
+    field->setEnabled(diabetes);
+  }
+}
+
+void TFscore2::ageChange() {
+  ShowDiabetesInputsInUse();
+  Recalculate();
+}
+
+void TFscore2::diabetesClick() {
+  ShowDiabetesInputsInUse();
+  Recalculate();
 }
 
 void TFscore2::regionClick() {
@@ -154,23 +243,16 @@ void TFscore2::unitClick() {
     ui->total->setStatusTip(QStringLiteral("Cholestérol total en mmol/L"));
     ui->hdl->setStatusTip(QStringLiteral("Cholestérol HDL en mmol/L"));
   }
-  // Each converted text recalculates at once, before the other text and the Tag follow.
-  if (ui->unit->Tag == kGrams && selected == kMmol) {
-    ConvertCholesterolText(*ui->total, true);
-    ConvertCholesterolText(*ui->hdl, true);
-    ui->unit->Tag = kMmol;
-  } else if (ui->unit->Tag == kMmol && selected == kGrams) {
-    ConvertCholesterolText(*ui->total, false);
-    ConvertCholesterolText(*ui->hdl, false);
-    ui->unit->Tag = kGrams;
-  }
+  SwitchUnitTexts(*ui->unit, {ui->total, ui->hdl}, kCholesterolConversions);
   Recalculate();
 }
 
-void TFscore2::ConvertCholesterolText(Edit& edit, bool toMmol) {
-  const auto value = TryParseNumber(edit.Text());
-  if (!value) return;
-  edit.SetText(FormatNumber("0.00", toMmol ? GramsToMmol(*value) : MmolToGrams(*value)));
+void TFscore2::hba1cUnitClick() {
+  ui->hba1c->setStatusTip(ui->hba1cUnit->ItemIndex() == kPercent
+                              ? QStringLiteral("HbA1c en %")
+                              : QStringLiteral("HbA1c en mmol/mol"));
+  SwitchUnitTexts(*ui->hba1cUnit, {ui->hba1c}, kHbA1cConversions);
+  Recalculate();
 }
 
 std::string TFscore2::ResultsSummary() const {
@@ -183,6 +265,11 @@ std::string TFscore2::ResultsSummary() const {
   fields.total = ShownText(*ui->total);
   fields.hdl = ShownText(*ui->hdl);
   fields.cholesterolUnit = ShownText(*ui->unit);
+  fields.diabetes = ShownText(*ui->diabetes);
+  if (ui->diagnosis->isEnabled()) fields.diagnosis = ShownText(*ui->diagnosis);
+  if (ui->hba1c->isEnabled()) fields.hba1c = ShownText(*ui->hba1c);
+  fields.hba1cUnit = ShownText(*ui->hba1cUnit);
+  if (ui->egfr->isEnabled()) fields.egfr = ShownText(*ui->egfr);
   fields.model = ShownResult(*ui->model);
   fields.risk = ShownResult(*ui->risk);
   fields.category = ShownResult(*ui->category);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/controls/result_marks.h"
@@ -13,8 +14,10 @@ class TFscore2;
 namespace pulsaris {
 
 class Edit;
+struct TScore2Inputs;
 
-// Ten-year risk of cardiovascular events in Europe today: SCORE2 and SCORE2-OP by risk region.
+// Ten-year risk of cardiovascular events in Europe today: SCORE2, SCORE2-Diabetes and SCORE2-OP
+// by risk region.
 class TFscore2 : public ModuleWindow {
   Q_OBJECT
 
@@ -25,6 +28,9 @@ class TFscore2 : public ModuleWindow {
   void Recalculate();
 
   void regionClick();
+  void ageChange();
+  void diabetesClick();
+  void hba1cUnitClick();
   void unitClick();
 
  protected:
@@ -33,8 +39,10 @@ class TFscore2 : public ModuleWindow {
   QString AboutText() const override;
 
  private:
-  void ConvertCholesterolText(Edit& edit, bool toMmol);
   void DeclareMarks();
+  bool TakeDiabetesInputs(TScore2Inputs& inputs);
+  std::optional<long double> MeasuredHbA1c() const;  // mmol/mol
+  void ShowDiabetesInputsInUse();
   std::string ResultsSummary() const;
 
   std::unique_ptr<Ui::TFscore2> ui;

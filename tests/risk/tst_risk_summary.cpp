@@ -154,7 +154,7 @@ class TestRiskSummary : public QObject {
     QTest::addColumn<QString>("text");
     const QString published =
         "Patient : Homme / 50 ans / Fumeur : Oui / PAS 140 mmHg / Cholestérol total 5.5 mmol/L / "
-        "HDL 1.3 mmol/L\r\n";
+        "HDL 1.3 mmol/L\r\nDiabète de type 2 : Non\r\n";
     // clang-format off
     QTest::newRow("published example") << Score2Published()
         << "Score2 (SCORE2, risque faible)\r\n" + published +
@@ -166,6 +166,7 @@ class TestRiskSummary : public QObject {
                                 "SCORE2-OP", "21.3 %", "Risque très élevé", "1.75 g/L"}
         << "Score2 (SCORE2-OP, risque très élevé)\r\n"
            "Patient : Femme / 75 ans / Fumeur : Non / PAS 150 mmHg / Cholestérol total 2.30 g/L / HDL 0.55 g/L\r\n"
+           "Diabète de type 2 : Non\r\n"
            "Risque cardio vasculaire à 10 ans : 21.3 %\r\n"
            "Catégorie (ESC 2021) : Risque très élevé\r\n"
            "Cholestérol non-HDL : 1.75 g/L\r\n";
@@ -179,6 +180,7 @@ class TestRiskSummary : public QObject {
         << With(Score2Published(), [](auto& f) { f.age = "95"; f.model = ""; f.risk = ""; f.category = ""; })
         << "Score2 (risque faible)\r\n"
            "Patient : Homme / 95 ans / Fumeur : Oui / PAS 140 mmHg / Cholestérol total 5.5 mmol/L / HDL 1.3 mmol/L\r\n"
+           "Diabète de type 2 : Non\r\n"
            "Risque cardio vasculaire à 10 ans : \r\n"
            "Catégorie (ESC 2021) : \r\n"
            "Cholestérol non-HDL : 4.20 mmol/L\r\n";
@@ -186,9 +188,34 @@ class TestRiskSummary : public QObject {
         << With(Score2Published(), [](auto& f) { f.systolic = ""; f.hdl = ""; f.nonHdl = ""; })
         << "Score2 (SCORE2, risque faible)\r\n"
            "Patient : Homme / 50 ans / Fumeur : Oui / PAS / Cholestérol total 5.5 mmol/L / HDL\r\n"
+           "Diabète de type 2 : Non\r\n"
            "Risque cardio vasculaire à 10 ans : 5.9 %\r\n"
            "Catégorie (ESC 2021) : Risque élevé\r\n"
            "Cholestérol non-HDL : \r\n";
+    QTest::newRow("diabetes under 70: every field, the 2023 categories")
+        << With(Score2Published(), [](auto& f) { f.age = "60"; f.smoker = "Non"; f.model = "SCORE2-Diabète"; f.risk = "11.0 %"; f.diabetes = "Oui"; f.diagnosis = "60"; f.hba1c = "50"; f.hba1cUnit = "mmol/mol"; f.egfr = "90"; })
+        << "Score2 (SCORE2-Diabète, risque faible)\r\n"
+           "Patient : Homme / 60 ans / Fumeur : Non / PAS 140 mmHg / Cholestérol total 5.5 mmol/L / HDL 1.3 mmol/L\r\n"
+           "Diabète de type 2 : Oui / Âge au diagnostic 60 ans / HbA1c 50 mmol/mol / DFGe 90 mL/min/1,73 m²\r\n"
+           "Risque cardio vasculaire à 10 ans : 11.0 %\r\n"
+           "Catégorie (ESC 2023) : Risque élevé\r\n"
+           "Cholestérol non-HDL : 4.20 mmol/L\r\n";
+    QTest::newRow("diabetes from 70: the eGFR alone")
+        << With(Score2Published(), [](auto& f) { f.age = "75"; f.model = "SCORE2-OP"; f.risk = "30.1 %"; f.category = "Risque très élevé (atteinte rénale sévère)"; f.diabetes = "Oui"; f.hba1cUnit = "%"; f.egfr = "40"; })
+        << "Score2 (SCORE2-OP, risque faible)\r\n"
+           "Patient : Homme / 75 ans / Fumeur : Oui / PAS 140 mmHg / Cholestérol total 5.5 mmol/L / HDL 1.3 mmol/L\r\n"
+           "Diabète de type 2 : Oui / DFGe 40 mL/min/1,73 m²\r\n"
+           "Risque cardio vasculaire à 10 ans : 30.1 %\r\n"
+           "Catégorie (ESC 2021) : Risque très élevé (atteinte rénale sévère)\r\n"
+           "Cholestérol non-HDL : 4.20 mmol/L\r\n";
+    QTest::newRow("diabetes, stale results and an empty HbA1c kept in its place")
+        << With(Score2Published(), [](auto& f) { f.model = ""; f.risk = ""; f.category = ""; f.diabetes = "Oui"; f.diagnosis = "45"; f.hba1c = ""; f.hba1cUnit = "%"; f.egfr = "90"; })
+        << "Score2 (risque faible)\r\n"
+           "Patient : Homme / 50 ans / Fumeur : Oui / PAS 140 mmHg / Cholestérol total 5.5 mmol/L / HDL 1.3 mmol/L\r\n"
+           "Diabète de type 2 : Oui / Âge au diagnostic 45 ans / HbA1c / DFGe 90 mL/min/1,73 m²\r\n"
+           "Risque cardio vasculaire à 10 ans : \r\n"
+           "Catégorie (ESC 2023) : \r\n"
+           "Cholestérol non-HDL : 4.20 mmol/L\r\n";
     // clang-format on
   }
   void score2() {

@@ -17,6 +17,9 @@ namespace {
 
 constexpr int kMmol = 0;
 constexpr int kGrams = 1;
+constexpr int kPercent = 0;
+constexpr int kMmolPerMol = 1;
+const char* const kDiabetesFields[] = {"diagnosis", "hba1c", "hba1cUnit", "egfr"};
 const char* const kResults[] = {"risk", "model", "nonHdl", "category"};
 
 }  // namespace
@@ -58,10 +61,35 @@ class TestScore2Window : public MainWindowTest {
     TypeInto(EditNamed("total"), QStringLiteral("5.5"));
     TypeInto(EditNamed("hdl"), QStringLiteral("1.3"));
   }
-  // The colour the category field is painted in, away from its text.
-  QColor CategoryColour() const {
+  // SCORE2-Diabetes' person: a non-smoker of 60, 140 mmHg, total 5.5 and HDL 1.3 mmol/L, with
+  // type 2 diabetes diagnosed at `diagnosis`, HbA1c in mmol/mol and eGFR as given.
+  void EnterDiabeticPerson(int region, int sex, const QString& diagnosis, const QString& hba1c,
+                           const QString& egfr) {
+    EnterPublishedPerson(region, sex, QStringLiteral("60"));
+    Pick("smoker", 0);
+    Pick("diabetes", 1);
+    TypeInto(EditNamed("diagnosis"), diagnosis);
+    Pick("hba1cUnit", kMmolPerMol);
+    TypeInto(EditNamed("hba1c"), hba1c);
+    TypeInto(EditNamed("egfr"), egfr);
+  }
+  QStringList EnabledDiabetesFields() const {
+    QStringList enabled;
+    for (const char* name : kDiabetesFields) {
+      if (Find<QWidget>(window, name)->isEnabled()) enabled << name;
+    }
+    return enabled;
+  }
+  // The colour the category field is painted in, away from its text, by name.
+  QString CategoryColourName() const {
     auto* field = Find<QWidget>(window, "category");
-    return field->grab().toImage().pixelColor(4, field->height() / 2);
+    const QColor shown = field->grab().toImage().pixelColor(4, field->height() / 2);
+    const int red = shown.red(), green = shown.green(), blue = shown.blue();
+    if (red > 2 * green && red > 2 * blue) return QStringLiteral("red");
+    if (red > 200 && green > 200 && blue < 150) return QStringLiteral("yellow");
+    if (red > green && green > blue + 60) return QStringLiteral("orange");
+    if (green > red && green > blue) return QStringLiteral("green");
+    return QStringLiteral("other");
   }
 
  private slots:
@@ -75,7 +103,7 @@ class TestScore2Window : public MainWindowTest {
 
   void opensWithTheResultsOfItsStartValues() {
     QCOMPARE(window->windowTitle(), QStringLiteral("Score2"));
-    QCOMPARE(window->size(), QSize(460, 262));
+    QCOMPARE(window->size(), QSize(480, 406));
     QCOMPARE(QString(QChar(DecimalSeparator())), QStringLiteral("."));
     QCOMPARE(Shown("total"), QStringLiteral("2.00"));
     QCOMPARE(Shown("hdl"), QStringLiteral("0.50"));
@@ -83,6 +111,9 @@ class TestScore2Window : public MainWindowTest {
     QCOMPARE(Shown("model"), QStringLiteral("SCORE2"));
     QCOMPARE(Shown("nonHdl"), QStringLiteral("1.50 g/L"));
     QCOMPARE(StaleResults(), QStringList{});
+    QCOMPARE(Find<DropDownList>(window, "diabetes")->currentText(), QStringLiteral("Non"));
+    QCOMPARE(Find<DropDownList>(window, "hba1cUnit")->currentText(), QStringLiteral("%"));
+    QCOMPARE(EnabledDiabetesFields(), QStringList{});
     QVERIFY(dialogs->errors.isEmpty());
   }
 
@@ -131,6 +162,203 @@ class TestScore2Window : public MainWindowTest {
     QCOMPARE(Shown("model"), QStringLiteral("SCORE2"));
   }
 
+  // SCORE2-Diabetes' worked examples typed in, the 2023 categories of 40 to 69 years.
+  void publishedDiabetesExamples_data() {
+    QTest::addColumn<int>("region");
+    QTest::addColumn<int>("sex");
+    QTest::addColumn<QString>("diagnosis");
+    QTest::addColumn<QString>("hba1c");
+    QTest::addColumn<QString>("egfr");
+    QTest::addColumn<QString>("expected");
+    // clang-format off
+    QTest::newRow("man, moderate-risk region")        << 1 << 0 << "60" << "50" << "90" << "11.0 % | SCORE2-Diabète | Risque élevé | 4.20 mmol/L";
+    QTest::newRow("man, HbA1c 70, eGFR 60, since 50") << 1 << 0 << "50" << "70" << "60" << "17.2 % | SCORE2-Diabète | Risque élevé | 4.20 mmol/L";
+    QTest::newRow("man, low-risk region")             << 0 << 0 << "60" << "50" << "90" << "8.4 % | SCORE2-Diabète | Risque modéré | 4.20 mmol/L";
+    QTest::newRow("woman, low-risk region")           << 0 << 1 << "60" << "50" << "90" << "6.1 % | SCORE2-Diabète | Risque modéré | 4.20 mmol/L";
+    QTest::newRow("man, very high-risk region")       << 3 << 0 << "60" << "50" << "90" << "20.3 % | SCORE2-Diabète | Risque très élevé | 4.20 mmol/L";
+    QTest::newRow("woman, very high-risk region")     << 3 << 1 << "60" << "50" << "90" << "20.6 % | SCORE2-Diabète | Risque très élevé | 4.20 mmol/L";
+    // clang-format on
+  }
+  void publishedDiabetesExamples() {
+    QFETCH(int, region);
+    QFETCH(int, sex);
+    QFETCH(QString, diagnosis);
+    QFETCH(QString, hba1c);
+    QFETCH(QString, egfr);
+    QFETCH(QString, expected);
+    EnterDiabeticPerson(region, sex, diagnosis, hba1c, egfr);
+    QCOMPARE(Results(), expected);
+    QCOMPARE(StaleResults(), QStringList{});
+    QVERIFY(dialogs->errors.isEmpty());
+  }
+
+  // Only what the model in force uses can be typed into; the rest is greyed, and nothing moves.
+  void diabetesFieldsInUse_data() {
+    QTest::addColumn<int>("diabetes");
+    QTest::addColumn<QString>("age");
+    QTest::addColumn<QStringList>("enabled");
+    QTest::addColumn<QString>("model");
+    const QStringList all{"diagnosis", "hba1c", "hba1cUnit", "egfr"};
+    // clang-format off
+    QTest::newRow("no diabetes at 50")   << 0 << "50" << QStringList{}         << "SCORE2";
+    QTest::newRow("no diabetes at 75")   << 0 << "75" << QStringList{}         << "SCORE2-OP";
+    QTest::newRow("diabetes at 50")      << 1 << "50" << all                   << "SCORE2-Diabète";
+    QTest::newRow("diabetes at 69")      << 1 << "69" << all                   << "SCORE2-Diabète";
+    QTest::newRow("diabetes at 70")      << 1 << "70" << QStringList{"egfr"}   << "SCORE2-OP";
+    QTest::newRow("diabetes at 89")      << 1 << "89" << QStringList{"egfr"}   << "SCORE2-OP";
+    // clang-format on
+  }
+  void diabetesFieldsInUse() {
+    QFETCH(int, diabetes);
+    QFETCH(QString, age);
+    QFETCH(QStringList, enabled);
+    QFETCH(QString, model);
+    QList<QRect> before;
+    for (QWidget* child : window->findChildren<QWidget*>()) before << child->geometry();
+    TypeInto(EditNamed("age"), age);
+    Pick("diabetes", diabetes);
+    QCOMPARE(EnabledDiabetesFields(), enabled);
+    QCOMPARE(Shown("model"), model);
+    QList<QRect> after;
+    for (QWidget* child : window->findChildren<QWidget*>()) after << child->geometry();
+    QCOMPARE(after, before);
+    QCOMPARE(window->size(), QSize(480, 406));
+  }
+
+  // With diabetes the arrows across 69/70 change the model and what is greyed.
+  void diabetesModelChangesBetween69And70() {
+    EnterDiabeticPerson(0, 0, QStringLiteral("60"), QStringLiteral("50"), QStringLiteral("90"));
+    TypeInto(EditNamed("age"), QStringLiteral("69"));
+    QCOMPARE(Shown("model"), QStringLiteral("SCORE2-Diabète"));
+    QTest::keyClick(EditNamed("age"), Qt::Key_Up);
+    QCOMPARE(Shown("model"), QStringLiteral("SCORE2-OP"));
+    QCOMPARE(EnabledDiabetesFields(), QStringList{"egfr"});
+    QCOMPARE(StaleResults(), QStringList{});
+    QTest::keyClick(EditNamed("age"), Qt::Key_Down);
+    QCOMPARE(Shown("model"), QStringLiteral("SCORE2-Diabète"));
+    QCOMPARE(EnabledDiabetesFields(), (QStringList{"diagnosis", "hba1c", "hba1cUnit", "egfr"}));
+  }
+
+  // Diagnosed after today's age: the field is marked, the results stale; an age that catches
+  // up mends it, an age lowered under it breaks it again.
+  void diagnosisAboveTheAge() {
+    EnterDiabeticPerson(1, 0, QStringLiteral("60"), QStringLiteral("50"), QStringLiteral("90"));
+    const QString before = Results();
+    TypeInto(EditNamed("diagnosis"), QStringLiteral("61"));
+    QVERIFY(IsInvalidInput(EditNamed("diagnosis")));
+    QCOMPARE(Results(), before);
+    QCOMPARE(StaleResults(), (QStringList{"risk", "model", "category"}));
+    QTest::keyClick(EditNamed("age"), Qt::Key_Up);
+    QVERIFY(!IsInvalidInput(EditNamed("diagnosis")));
+    QCOMPARE(StaleResults(), QStringList{});
+    QTest::keyClick(EditNamed("age"), Qt::Key_Down);
+    QTest::keyClick(EditNamed("age"), Qt::Key_Down);
+    QCOMPARE(Shown("age"), QStringLiteral("59"));
+    QVERIFY(IsInvalidInput(EditNamed("diagnosis")));
+    QCOMPARE(StaleResults(), (QStringList{"risk", "model", "category"}));
+    QVERIFY(dialogs->errors.isEmpty());
+  }
+
+  // Below an eGFR of 45 a diabetic is very high whatever the estimate, and the field says why.
+  void severeKidneyDisease_data() {
+    QTest::addColumn<QString>("age");
+    QTest::addColumn<QString>("egfr");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("colour");
+    // clang-format off
+    QTest::newRow("60, eGFR 44")   << "60" << "44"   << "Risque très élevé (atteinte rénale sévère)" << "red";
+    QTest::newRow("60, eGFR 44.9") << "60" << "44.9" << "Risque très élevé (atteinte rénale sévère)" << "red";
+    QTest::newRow("60, eGFR 45")   << "60" << "45"   << "Risque élevé" << "orange";
+    QTest::newRow("75, eGFR 44")   << "75" << "44"   << "Risque très élevé (atteinte rénale sévère)" << "red";
+    // clang-format on
+  }
+  void severeKidneyDisease() {
+    QFETCH(QString, age);
+    QFETCH(QString, egfr);
+    QFETCH(QString, category);
+    QFETCH(QString, colour);
+    EnterDiabeticPerson(1, 0, QStringLiteral("50"), QStringLiteral("50"), egfr);
+    TypeInto(EditNamed("age"), age);
+    QCOMPARE(Shown("category"), category);
+    QCOMPARE(CategoryColourName(), colour);
+  }
+
+  // The four 2023 categories in the guideline's colours.
+  void diabetesCategoryColours_data() {
+    QTest::addColumn<int>("region");
+    QTest::addColumn<QString>("diagnosis");
+    QTest::addColumn<QString>("hba1c");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("colour");
+    // clang-format off
+    QTest::newRow("low: green")        << 0 << "60" << "20"  << "Risque faible"      << "green";
+    QTest::newRow("moderate: yellow")  << 0 << "60" << "50"  << "Risque modéré"      << "yellow";
+    QTest::newRow("high: orange")      << 2 << "60" << "50"  << "Risque élevé"       << "orange";
+    QTest::newRow("very high: red")    << 3 << "60" << "50"  << "Risque très élevé"  << "red";
+    // clang-format on
+  }
+  void diabetesCategoryColours() {
+    QFETCH(int, region);
+    QFETCH(QString, diagnosis);
+    QFETCH(QString, hba1c);
+    QFETCH(QString, category);
+    QFETCH(QString, colour);
+    EnterDiabeticPerson(region, 1, diagnosis, hba1c, QStringLiteral("90"));
+    QCOMPARE(Shown("category"), category);
+    QCOMPARE(CategoryColourName(), colour);
+  }
+
+  // 50 mmol/mol is 6.72498... %: one decimal (6.7 %) would show 10.9 % for 11.0 %. The switch
+  // writes at least three decimals of per cent and two of mmol/mol, and one more where the way
+  // back needs it to give the value the user had: 53 mmol/mol is 6.99948 %, and 6.999 % would
+  // come back as 52.99.
+  void hba1cUnitSwitchRoundTrip_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("converted");
+    QTest::addColumn<QString>("back");
+    // clang-format off
+    QTest::newRow("50 mmol/mol")         << kMmolPerMol << "50"    << "6.725"  << "50.00";
+    QTest::newRow("53 mmol/mol")         << kMmolPerMol << "53"    << "6.9995" << "53.00";
+    QTest::newRow("7.2 %, as printed")   << kPercent    << "7.2"   << "55.19"  << "7.200";
+    QTest::newRow("6.5 %")               << kPercent    << "6.5"   << "47.54"  << "6.500";
+    QTest::newRow("6.725 % from before") << kPercent    << "6.725" << "50.00"  << "6.725";
+    // clang-format on
+  }
+  void hba1cUnitSwitchRoundTrip() {
+    QFETCH(int, from);
+    QFETCH(QString, typed);
+    QFETCH(QString, converted);
+    QFETCH(QString, back);
+    const QString hints[] = {QStringLiteral("HbA1c en %"), QStringLiteral("HbA1c en mmol/mol")};
+    EnterDiabeticPerson(1, 0, QStringLiteral("60"), QStringLiteral("50"), QStringLiteral("90"));
+    Pick("hba1cUnit", from);
+    TypeInto(EditNamed("hba1c"), typed);
+    const QString before = Results();
+    Pick("hba1cUnit", 1 - from);
+    QCOMPARE(Shown("hba1c"), converted);
+    QCOMPARE(EditNamed("hba1c")->statusTip(), hints[1 - from]);
+    QCOMPARE(Find<DropDownList>(window, "hba1cUnit")->Tag, 1 - from);
+    QCOMPARE(Results(), before);
+    Pick("hba1cUnit", from);
+    QCOMPARE(Shown("hba1c"), back);
+    QCOMPARE(EditNamed("hba1c")->statusTip(), hints[from]);
+    QCOMPARE(Results(), before);
+    QCOMPARE(StaleResults(), QStringList{});
+  }
+
+  void hba1cSwitchConvertsOnlyANumber() {
+    Pick("diabetes", 1);
+    TypeInto(EditNamed("hba1c"), QStringLiteral("sept"));
+    Pick("hba1cUnit", kMmolPerMol);
+    QCOMPARE(Shown("hba1c"), QStringLiteral("sept"));
+    QCOMPARE(Find<DropDownList>(window, "hba1cUnit")->Tag, kMmolPerMol);
+    Pick("hba1cUnit", kMmolPerMol);
+    TypeInto(EditNamed("hba1c"), QStringLiteral("53"));
+    Pick("hba1cUnit", kMmolPerMol);
+    QCOMPARE(Shown("hba1c"), QStringLiteral("53"));
+  }
+
   void ageStaysWithinItsSpinRange() {
     TypeInto(EditNamed("age"), QStringLiteral("89"));
     QTest::keyClick(EditNamed("age"), Qt::Key_Up);
@@ -159,16 +387,7 @@ class TestScore2Window : public MainWindowTest {
     EnterPublishedPerson(region, category == QStringLiteral("Risque faible à modéré") ? 1 : 0,
                          QStringLiteral("50"));
     QCOMPARE(Shown("category"), category);
-    const QColor shown = CategoryColour();
-    QString seen = QStringLiteral("other");
-    if (shown.green() > shown.red() && shown.green() > shown.blue()) seen = QStringLiteral("green");
-    if (shown.red() > shown.green() && shown.green() > shown.blue() + 60) {
-      seen = QStringLiteral("orange");
-    }
-    if (shown.red() > 2 * shown.green() && shown.red() > 2 * shown.blue()) {
-      seen = QStringLiteral("red");
-    }
-    QCOMPARE(seen, colour);
+    QCOMPARE(CategoryColourName(), colour);
   }
 
   void unitSwitchConvertsBothTexts() {
@@ -283,6 +502,17 @@ class TestScore2Window : public MainWindowTest {
     row("unit switch", {"pick unit 0"}, {}, {});
     row("arithmetic failure", {"paste total 1e6"}, {}, all);
     row("arithmetic failure mended", {"paste total 1e6", "type total 2.50"}, {}, {});
+    row("diabetes picked", {"pick diabetes 1"}, {}, {});
+    row("HbA1c in letters", {"pick diabetes 1", "type hba1c abc"}, {"hba1c"}, risk);
+    row("HbA1c of 2 %, below any measurement", {"pick diabetes 1", "type hba1c 2"}, {"hba1c"}, risk);
+    row("HbA1c in letters, then no diabetes", {"pick diabetes 1", "paste hba1c abc", "pick diabetes 0"}, {}, {});
+    row("HbA1c in letters, greyed from 70", {"pick diabetes 1", "type hba1c abc", "type age 70"}, {}, {});
+    row("eGFR of 0", {"pick diabetes 1", "type egfr 0"}, {"egfr"}, risk);
+    row("eGFR emptied at 75", {"type age 75", "pick diabetes 1", "type egfr "}, {"egfr"}, risk);
+    row("diagnosis above the age", {"pick diabetes 1", "type diagnosis 51"}, {"diagnosis"}, risk);
+    row("diagnosis beyond its range", {"pick diabetes 1", "type diagnosis 9"}, {"diagnosis"}, risk);
+    row("age lowered under the diagnosis", {"pick diabetes 1", "down age"}, {"diagnosis"}, risk);
+    row("HbA1c unit switch", {"pick diabetes 1", "pick hba1cUnit 1"}, {}, {});
     // clang-format on
   }
   void marks() {
@@ -327,31 +557,43 @@ class TestScore2Window : public MainWindowTest {
     window->Infos1Click();
     QCOMPARE(dialogs->informations.size(), 1);
     QVERIFY(dialogs->informations[0].startsWith(
-        QStringLiteral("Score2 1.0\r\nRisque cardio vasculaire à 10 ans en Europe (SCORE2, "
-                       "SCORE2-OP).\r\n\r\n")));
+        QStringLiteral("Score2 1.1\r\nRisque cardio vasculaire à 10 ans en Europe (SCORE2, "
+                       "SCORE2-Diabète, SCORE2-OP).\r\n\r\n")));
     QVERIFY(dialogs->informations[0].contains(QStringLiteral("l'équipe Pulsaris")));
   }
 
   void tabOrder() {
     QCOMPARE(TabOrder(window, "region", 12),
-             (QStringList{"region", "sex", "age", "smoker", "systolic", "total", "hdl", "unit",
-                          "risk", "model", "nonHdl", "category"}));
+             (QStringList{"region", "sex", "age", "smoker", "diabetes", "systolic", "total", "hdl",
+                          "unit", "risk", "model", "nonHdl"}));
+    Pick("diabetes", 1);
+    QCOMPARE(TabOrder(window, "smoker", 10),
+             (QStringList{"smoker", "diabetes", "diagnosis", "hba1c", "hba1cUnit", "egfr",
+                          "systolic", "total", "hdl", "unit"}));
   }
 
   void theTextsAWindowShows() {
     QStringList texts;
-    for (const char* name : {"note", "guideline", "citation1", "citation2", "citation3"}) {
+    for (const char* name :
+         {"note", "guideline", "citation1", "citation2", "citation4", "citation3", "citation5"}) {
       texts << Find<QLabel>(window, name)->text();
     }
-    QCOMPARE(texts,
-             (QStringList{
-                 "Pour les personnes sans diabète ni maladie cardio vasculaire connue.",
-                 "Catégories des recommandations ESC 2021 de prévention cardio vasculaire.",
-                 "SCORE2 working group and ESC Cardiovascular risk collaboration. Eur Heart J "
-                 "2021;42:2439-54",
-                 "SCORE2-OP working group and ESC Cardiovascular risk collaboration. Eur Heart J "
-                 "2021;42:2455-67",
-                 "Recommandations ESC 2021 : Visseren FLJ et al. Eur Heart J 2021;42:3227-337"}));
+    QCOMPARE(
+        texts,
+        (QStringList{
+            "Pour les personnes sans maladie cardio vasculaire connue : SCORE2 de 40 à 69 ans "
+            "sans diabète, SCORE2-Diabète de 40 à 69 ans avec un diabète de type 2, SCORE2-OP "
+            "de 70 à 89 ans avec ou sans diabète.",
+            "Catégories des recommandations ESC 2021 de prévention cardio vasculaire ; avec un "
+            "diabète de 40 à 69 ans, ESC 2023 diabète.",
+            "SCORE2 working group and ESC Cardiovascular risk collaboration. Eur Heart J "
+            "2021;42:2439-54",
+            "SCORE2-OP working group and ESC Cardiovascular risk collaboration. Eur Heart J "
+            "2021;42:2455-67",
+            "SCORE2-Diabetes Working Group and ESC Cardiovascular Risk Collaboration. Eur "
+            "Heart J 2023;44:2544-56",
+            "Recommandations ESC 2021 : Visseren FLJ et al. Eur Heart J 2021;42:3227-337",
+            "Recommandations ESC 2023 diabète : Marx N et al. Eur Heart J 2023;44:4043-140"}));
   }
 };
 

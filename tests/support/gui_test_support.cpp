@@ -54,7 +54,8 @@ QStringList TabOrder(QWidget* window, const char* first, qsizetype count) {
     order << control->objectName();
     do {
       control = control->nextInFocusChain();
-    } while (control->focusPolicy() == Qt::NoFocus || !control->isVisible());
+    } while (control->focusPolicy() == Qt::NoFocus || !control->isVisible() ||
+             !control->isEnabled());
   }
   return order;
 }

@@ -67,8 +67,8 @@ void PasteInto(QLineEdit* edit, const QString& text);
 
 QString TextOf(QWidget* window, const char* name);
 
-// The tab order the layout sets: the first `count` visible controls of the focus chain that
-// take focus, from `first` on.
+// The tab order the layout sets: the first `count` visible, enabled controls of the focus chain
+// that take focus, from `first` on.
 QStringList TabOrder(QWidget* window, const char* first, qsizetype count);
 
 }  // namespace pulsaris::testing

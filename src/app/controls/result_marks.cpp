@@ -142,9 +142,15 @@ ResultMarks::ResultMarks() { LiveMarks().push_back(this); }
 ResultMarks::~ResultMarks() { std::erase(LiveMarks(), this); }
 
 void ResultMarks::AddSpinBox(UpDown* spinBox) {
+  AddSpinBox(spinBox, [] { return true; });
+}
+
+void ResultMarks::AddSpinBox(UpDown* spinBox, std::function<bool()> usable) {
   Edit* edit = spinBox->Partner();
   inputs_.push_back(
-      {edit, [spinBox] { return spinBox->TextIsPosition(); }, [edit] { return edit->text(); }});
+      {edit,
+       [spinBox, usable = std::move(usable)] { return spinBox->TextIsPosition() && usable(); },
+       [edit] { return edit->text(); }});
 }
 
 void ResultMarks::AddText(Edit* edit, std::function<bool(const std::string&)> taken) {

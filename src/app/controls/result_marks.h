@@ -42,6 +42,8 @@ class ResultMarks {
   // The calculation reads the spin box's position: its edit's text is taken when it reads as
   // that position.
   void AddSpinBox(UpDown* spinBox);
+  // The same, when the position must also pass `usable` (a bound set by another field).
+  void AddSpinBox(UpDown* spinBox, std::function<bool()> usable);
   // The calculation converts the edit's text; `taken` tells whether it takes it as shown.
   void AddText(Edit* edit, std::function<bool(const std::string&)> taken);
   // A list, check box or radio button: always taken as shown.

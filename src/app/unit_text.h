@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pulsaris {
+
+// One way of a unit switch: the conversion into a unit, and how many decimals a text in that
+// unit is written with at least and at most.
+struct TUnitConversion {
+  long double (*convert)(long double);
+  int minDecimals, maxDecimals;
+};
+
+// A number text rewritten in another unit (`to`), or nothing when the text is no number. It
+// takes the fewest decimals from `to.minDecimals` on whose value, converted back (`back`), reads
+// as the original at the original's decimals (and at least `back.minDecimals`): switching back
+// then gives the value that was there. Where the factor between the units is not a power of
+// ten, no fixed count does that both ways. Throws FloatingPointError out of range.
+std::optional<std::string> ConvertUnitText(std::string_view text, const TUnitConversion& to,
+                                           const TUnitConversion& back);
+
+}  // namespace pulsaris
