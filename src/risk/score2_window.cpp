@@ -79,7 +79,7 @@ std::optional<long double> Measured(const Edit& field, long double (*toModelUnit
 
 TFscore2::TFscore2(QWidget* parent) : ModuleWindow(parent), ui(std::make_unique<Ui::TFscore2>()) {
   ui->setupUi(this);
-  SetFrame(QStringLiteral("Score2"), QSize(480, 406), QStringLiteral(":/sidebar/score2.svg"),
+  SetFrame(QStringLiteral("Score2"), QSize(496, 406), QStringLiteral(":/sidebar/score2.svg"),
            QStringLiteral("&Score2"));
   AddCopyResultsEntry([this] { return ResultsSummary(); });
   AddMenuSeparator();

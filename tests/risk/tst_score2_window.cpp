@@ -103,7 +103,7 @@ class TestScore2Window : public MainWindowTest {
 
   void opensWithTheResultsOfItsStartValues() {
     QCOMPARE(window->windowTitle(), QStringLiteral("Score2"));
-    QCOMPARE(window->size(), QSize(480, 406));
+    QCOMPARE(window->size(), QSize(496, 406));
     QCOMPARE(QString(QChar(DecimalSeparator())), QStringLiteral("."));
     QCOMPARE(Shown("total"), QStringLiteral("2.00"));
     QCOMPARE(Shown("hdl"), QStringLiteral("0.50"));
@@ -222,7 +222,7 @@ class TestScore2Window : public MainWindowTest {
     QList<QRect> after;
     for (QWidget* child : window->findChildren<QWidget*>()) after << child->geometry();
     QCOMPARE(after, before);
-    QCOMPARE(window->size(), QSize(480, 406));
+    QCOMPARE(window->size(), QSize(496, 406));
   }
 
   // With diabetes the arrows across 69/70 change the model and what is greyed.
@@ -581,9 +581,9 @@ class TestScore2Window : public MainWindowTest {
     QCOMPARE(
         texts,
         (QStringList{
-            "Pour les personnes sans maladie cardio vasculaire connue : SCORE2 de 40 à 69 ans "
-            "sans diabète, SCORE2-Diabète de 40 à 69 ans avec un diabète de type 2, SCORE2-OP "
-            "de 70 à 89 ans avec ou sans diabète.",
+            "Pour les personnes sans maladie cardio vasculaire connue :\nSCORE2 de 40 à 69 ans, "
+            "sans diabète ;\nSCORE2-Diabète de 40 à 69 ans, diabète de type 2 ;\nSCORE2-OP de "
+            "70 à 89 ans, avec ou sans diabète.",
             "Catégories des recommandations ESC 2021 de prévention cardio vasculaire ; avec un "
             "diabète de 40 à 69 ans, ESC 2023 diabète.",
             "SCORE2 working group and ESC Cardiovascular risk collaboration. Eur Heart J "
