@@ -71,7 +71,8 @@ class TestDesktopScore2 : public MainWindowTest {
         QStringLiteral("Pays à risque très élevé : Russie, Ukraine, Roumanie, Bulgarie..."));
     PressKeys({"Tab", "Tab", "Tab", "Down"});  // sex, age, smoker: Oui
     QTRY_COMPARE(Find<DropDownList>(window, "smoker")->currentText(), QStringLiteral("Oui"));
-    PressKeys({"Tab", "Tab", "Tab", "Tab", "Up"});  // systolic, total, HDL, unit: mmol/L
+    // diabetes, systolic, total, HDL, unit: mmol/L; the greyed diabetes fields are passed over
+    PressKeys({"Tab", "Tab", "Tab", "Tab", "Tab", "Up"});
     QTRY_COMPARE(Find<DropDownList>(window, "unit")->currentText(), QStringLiteral("mmol/L"));
     QTRY_COMPARE(Shown("total"), QStringLiteral("5.16"));
     PressKeys({"shift+Tab", "shift+Tab", "ctrl+a", "5", "period", "5", "Tab", "ctrl+a", "1",
@@ -83,6 +84,41 @@ class TestDesktopScore2 : public MainWindowTest {
     QCOMPARE(Shown("risk"), QStringLiteral("14.0 %"));
     QCOMPARE(Shown("category"), QStringLiteral("Risque très élevé"));
     QCOMPARE(Shown("nonHdl"), QStringLiteral("4.20 mmol/L"));
+    QVERIFY(dialogs->errors.isEmpty());
+  }
+
+  // SCORE2-Diabetes' published man (60, non-smoker, diagnosed at 60, HbA1c 50 mmol/mol, eGFR
+  // 90, moderate-risk region), from the keyboard alone: the diabetes fields open to Tab once
+  // "Oui" is picked, and the HbA1c unit switches both ways without moving the risk.
+  void publishedDiabeticFromTheKeyboard() {
+    FocusByClick(Find<DropDownList>(window, "region"));  // the click opens the list
+    PressKeys({"Down", "Return"});                       // Modéré
+    QTRY_COMPARE(Find<DropDownList>(window, "region")->currentText(), QStringLiteral("Modéré"));
+    PressKeys({"Tab", "Tab", "ctrl+a", "6", "0", "Tab", "Tab", "Down"});  // age 60, diabetes: Oui
+    QTRY_COMPARE(Find<DropDownList>(window, "diabetes")->currentText(), QStringLiteral("Oui"));
+    PressKeys({"Tab", "ctrl+a", "6", "0", "Tab", "Tab", "Down"});  // diagnosis 60, unit mmol/mol
+    QTRY_COMPARE(Find<DropDownList>(window, "hba1cUnit")->currentText(),
+                 QStringLiteral("mmol/mol"));
+    PressKeys({"shift+Tab", "ctrl+a", "5", "0", "Tab", "Tab", "ctrl+a", "9", "0"});
+    QTRY_COMPARE(Shown("egfr"), QStringLiteral("90"));
+    PressKeys({"Tab", "Tab", "Tab", "Tab", "Up"});  // systolic 140, total, HDL, unit: mmol/L
+    QTRY_COMPARE(Find<DropDownList>(window, "unit")->currentText(), QStringLiteral("mmol/L"));
+    PressKeys({"shift+Tab", "shift+Tab", "ctrl+a", "5", "period", "5", "Tab", "ctrl+a", "1",
+               "period", "3"});
+    QTRY_COMPARE(Shown("hdl"), QStringLiteral("1.3"));
+    QCOMPARE(Shown("hba1c"), QStringLiteral("50"));
+    QCOMPARE(Shown("diagnosis"), QStringLiteral("60"));
+    QCOMPARE(Shown("risk"), QStringLiteral("11.0 %"));
+    QCOMPARE(Shown("model"), QStringLiteral("SCORE2-Diabète"));
+    QCOMPARE(Shown("category"), QStringLiteral("Risque élevé"));
+    PressKeys({"shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "Up"});  // HbA1c unit: %
+    QTRY_COMPARE(Shown("hba1c"), QStringLiteral("6.725"));
+    QCOMPARE(Find<Edit>(window, "hba1c")->statusTip(), QStringLiteral("HbA1c en %"));
+    QCOMPARE(Shown("risk"), QStringLiteral("11.0 %"));
+    PressKeys({"Down"});
+    QTRY_COMPARE(Shown("hba1c"), QStringLiteral("50.00"));
+    QCOMPARE(Shown("risk"), QStringLiteral("11.0 %"));
+    QCOMPARE(QApplication::focusWidget(), Find<QWidget>(window, "hba1cUnit"));
     QVERIFY(dialogs->errors.isEmpty());
   }
 
