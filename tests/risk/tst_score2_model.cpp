@@ -291,8 +291,10 @@ class TestScore2Model : public QObject {
     QTest::newRow("69 with diabetes")           << 69 << true  << TScore2Model::Score2Diabetes;
     QTest::newRow("70 with diabetes")           << 70 << true  << TScore2Model::Score2OlderPersons;
     QTest::newRow("89 with diabetes")           << 89 << true  << TScore2Model::Score2OlderPersons;
-    QTest::newRow("69 without diabetes")        << 69 << false << TScore2Model::Score2;
-    QTest::newRow("70 without diabetes")        << 70 << false << TScore2Model::Score2OlderPersons;
+    QTest::newRow("40, youngest")               << 40 << false << TScore2Model::Score2;
+    QTest::newRow("69, last of SCORE2")         << 69 << false << TScore2Model::Score2;
+    QTest::newRow("70, first of SCORE2-OP")     << 70 << false << TScore2Model::Score2OlderPersons;
+    QTest::newRow("89, oldest")                 << 89 << false << TScore2Model::Score2OlderPersons;
     // clang-format on
   }
   void modelByAgeAndDiabetes() {
@@ -319,46 +321,6 @@ class TestScore2Model : public QObject {
                                               std::log(1.0L - Score2UncalibratedRisk(without)));
     QVERIFY(std::fabs(static_cast<double>(predictorGap) - (0.6010 + 0.0107 * 3)) < 1e-12);
     QCOMPARE(Score2Risk(otherDetails).risk, Score2Risk(diabetic).risk);
-  }
-
-  // The 2023 bands for type 2 diabetes from 40 to 69, SCORE2-OP's from 70, each judged on the
-  // shown one-decimal value; the eGFR here is well clear of 45.
-  void diabetesCategory_data() {
-    QTest::addColumn<int>("age");
-    QTest::addColumn<double>("risk");
-    QTest::addColumn<TScore2Category>("category");
-    const auto low = TScore2Category::Low;
-    const auto moderate = TScore2Category::Moderate;
-    const auto high = TScore2Category::High;
-    const auto veryHigh = TScore2Category::VeryHigh;
-    const auto lowToModerate = TScore2Category::LowToModerate;
-    // clang-format off
-    QTest::newRow("40, 0.1 %")                   << 40 << 0.1     << low;
-    QTest::newRow("40, 4.9499 shows 4.9 %")      << 40 << 4.9499  << low;
-    QTest::newRow("40, 4.95 shows 5.0 %")        << 40 << 4.95    << moderate;
-    QTest::newRow("69, 5.0 %")                   << 69 << 5.0     << moderate;
-    QTest::newRow("69, 9.9 %")                   << 69 << 9.9     << moderate;
-    QTest::newRow("69, 9.9499 shows 9.9 %")      << 69 << 9.9499  << moderate;
-    QTest::newRow("69, 9.9501 shows 10.0 %")     << 69 << 9.9501  << high;
-    QTest::newRow("60, 19.94 shows 19.9 %")      << 60 << 19.94   << high;
-    QTest::newRow("60, 19.9501 shows 20.0 %")    << 60 << 19.9501 << veryHigh;
-    QTest::newRow("60, 20.0 %")                  << 60 << 20.0    << veryHigh;
-    QTest::newRow("45, 60 %")                    << 45 << 60.0    << veryHigh;
-    QTest::newRow("70, 7.4 % is SCORE2-OP's low") << 70 << 7.4    << lowToModerate;
-    QTest::newRow("70, 7.45 shows 7.5 %")        << 70 << 7.45    << high;
-    QTest::newRow("89, 14.9 %")                  << 89 << 14.9    << high;
-    QTest::newRow("89, 15.0 %")                  << 89 << 15.0    << veryHigh;
-    QTest::newRow("12 % is high at 69")          << 69 << 12.0    << high;
-    QTest::newRow("12 % is high at 70")          << 70 << 12.0    << high;
-    QTest::newRow("17 % is high at 69")          << 69 << 17.0    << high;
-    QTest::newRow("17 % is very high at 70")     << 70 << 17.0    << veryHigh;
-    // clang-format on
-  }
-  void diabetesCategory() {
-    QFETCH(int, age);
-    QFETCH(double, risk);
-    QFETCH(TScore2Category, category);
-    QCOMPARE(Score2Category(Diabetic(kMan, age, 40, 50.0L, 90.0L), risk), category);
   }
 
   // An eGFR below 45 makes a diabetic very high whatever the estimate, and the result says why;
@@ -448,56 +410,70 @@ class TestScore2Model : public QObject {
     }
   }
 
-  void modelByAge_data() {
-    QTest::addColumn<int>("age");
-    QTest::addColumn<TScore2Model>("model");
-    QTest::newRow("40, youngest") << 40 << TScore2Model::Score2;
-    QTest::newRow("69, last of SCORE2") << 69 << TScore2Model::Score2;
-    QTest::newRow("70, first of SCORE2-OP") << 70 << TScore2Model::Score2OlderPersons;
-    QTest::newRow("89, oldest") << 89 << TScore2Model::Score2OlderPersons;
-  }
-  void modelByAge() {
-    QFETCH(int, age);
-    QFETCH(TScore2Model, model);
-    QCOMPARE(Score2Risk(Person(kMan, age, 0, 140, 5.5L, 1.3L)).model, model);
-  }
-
-  // The 2021 ESC thresholds by age band, judged on the shown one-decimal value.
+  // The thresholds by age band, judged on the shown one-decimal value: without diabetes those of
+  // the 2021 ESC prevention guidelines; with type 2 diabetes the 2023 bands from 40 to 69 and
+  // SCORE2-OP's from 70 (the eGFR here well clear of 45).
   void category_data() {
     QTest::addColumn<int>("age");
+    QTest::addColumn<bool>("diabetes");
     QTest::addColumn<double>("risk");
     QTest::addColumn<TScore2Category>("category");
-    const auto low = TScore2Category::LowToModerate;
+    const auto lowToModerate = TScore2Category::LowToModerate;
+    const auto low = TScore2Category::Low;
+    const auto moderate = TScore2Category::Moderate;
     const auto high = TScore2Category::High;
     const auto veryHigh = TScore2Category::VeryHigh;
     // clang-format off
-    QTest::newRow("40, 2.4 %")                  << 40 << 2.4    << low;
-    QTest::newRow("49, 2.4499 shows 2.4 %")     << 49 << 2.4499 << low;
-    QTest::newRow("49, 2.45 shows 2.5 %")       << 49 << 2.45   << high;
-    QTest::newRow("49, 7.4 %")                  << 49 << 7.4    << high;
-    QTest::newRow("49, 7.5 %")                  << 49 << 7.5    << veryHigh;
-    QTest::newRow("50, 4.9 %")                  << 50 << 4.9    << low;
-    QTest::newRow("50, 4.95 shows 5.0 %")       << 50 << 4.95   << high;
-    QTest::newRow("50, 9.94 shows 9.9 %")       << 50 << 9.94   << high;
-    QTest::newRow("69, 10.0 %")                 << 69 << 10.0   << veryHigh;
-    QTest::newRow("69, 4.9 %")                  << 69 << 4.9    << low;
-    QTest::newRow("70, 7.4 %")                  << 70 << 7.4    << low;
-    QTest::newRow("70, 7.45 shows 7.5 %")       << 70 << 7.45   << high;
-    QTest::newRow("89, 14.9 %")                 << 89 << 14.9   << high;
-    QTest::newRow("89, 14.951 shows 15.0 %")    << 89 << 14.951 << veryHigh;
-    QTest::newRow("3 % is high at 49")          << 49 << 3.0    << high;
-    QTest::newRow("3 % is low at 50")           << 50 << 3.0    << low;
-    QTest::newRow("8 % is very high at 49")     << 49 << 8.0    << veryHigh;
-    QTest::newRow("12 % is very high at 69")    << 69 << 12.0   << veryHigh;
-    QTest::newRow("12 % is high at 70")         << 70 << 12.0   << high;
-    QTest::newRow("a sure event, 100 %")        << 80 << 100.0  << veryHigh;
+    QTest::newRow("40, 2.4 %")                             << 40 << false << 2.4     << lowToModerate;
+    QTest::newRow("49, 2.4499 shows 2.4 %")                << 49 << false << 2.4499  << lowToModerate;
+    QTest::newRow("49, 2.45 shows 2.5 %")                  << 49 << false << 2.45    << high;
+    QTest::newRow("49, 7.4 %")                             << 49 << false << 7.4     << high;
+    QTest::newRow("49, 7.5 %")                             << 49 << false << 7.5     << veryHigh;
+    QTest::newRow("50, 4.9 %")                             << 50 << false << 4.9     << lowToModerate;
+    QTest::newRow("50, 4.95 shows 5.0 %")                  << 50 << false << 4.95    << high;
+    QTest::newRow("50, 9.94 shows 9.9 %")                  << 50 << false << 9.94    << high;
+    QTest::newRow("69, 10.0 %")                            << 69 << false << 10.0    << veryHigh;
+    QTest::newRow("69, 4.9 %")                             << 69 << false << 4.9     << lowToModerate;
+    QTest::newRow("70, 7.4 %")                             << 70 << false << 7.4     << lowToModerate;
+    QTest::newRow("70, 7.45 shows 7.5 %")                  << 70 << false << 7.45    << high;
+    QTest::newRow("89, 14.9 %")                            << 89 << false << 14.9    << high;
+    QTest::newRow("89, 14.951 shows 15.0 %")               << 89 << false << 14.951  << veryHigh;
+    QTest::newRow("3 % is high at 49")                     << 49 << false << 3.0     << high;
+    QTest::newRow("3 % is low at 50")                      << 50 << false << 3.0     << lowToModerate;
+    QTest::newRow("8 % is very high at 49")                << 49 << false << 8.0     << veryHigh;
+    QTest::newRow("12 % is very high at 69")               << 69 << false << 12.0    << veryHigh;
+    QTest::newRow("12 % is high at 70")                    << 70 << false << 12.0    << high;
+    QTest::newRow("a sure event, 100 %")                   << 80 << false << 100.0   << veryHigh;
+    QTest::newRow("diabetes, 40, 0.1 %")                   << 40 << true  << 0.1     << low;
+    QTest::newRow("diabetes, 40, 4.9499 shows 4.9 %")      << 40 << true  << 4.9499  << low;
+    QTest::newRow("diabetes, 40, 4.95 shows 5.0 %")        << 40 << true  << 4.95    << moderate;
+    QTest::newRow("diabetes, 69, 5.0 %")                   << 69 << true  << 5.0     << moderate;
+    QTest::newRow("diabetes, 69, 9.9 %")                   << 69 << true  << 9.9     << moderate;
+    QTest::newRow("diabetes, 69, 9.9499 shows 9.9 %")      << 69 << true  << 9.9499  << moderate;
+    QTest::newRow("diabetes, 69, 9.9501 shows 10.0 %")     << 69 << true  << 9.9501  << high;
+    QTest::newRow("diabetes, 60, 19.94 shows 19.9 %")      << 60 << true  << 19.94   << high;
+    QTest::newRow("diabetes, 60, 19.9501 shows 20.0 %")    << 60 << true  << 19.9501 << veryHigh;
+    QTest::newRow("diabetes, 60, 20.0 %")                  << 60 << true  << 20.0    << veryHigh;
+    QTest::newRow("diabetes, 45, 60 %")                    << 45 << true  << 60.0    << veryHigh;
+    QTest::newRow("diabetes, 70, 7.4 % is SCORE2-OP's low") << 70 << true  << 7.4     << lowToModerate;
+    QTest::newRow("diabetes, 70, 7.45 shows 7.5 %")        << 70 << true  << 7.45    << high;
+    QTest::newRow("diabetes, 89, 14.9 %")                  << 89 << true  << 14.9    << high;
+    QTest::newRow("diabetes, 89, 15.0 %")                  << 89 << true  << 15.0    << veryHigh;
+    QTest::newRow("diabetes, 12 % is high at 69")          << 69 << true  << 12.0    << high;
+    QTest::newRow("diabetes, 12 % is high at 70")          << 70 << true  << 12.0    << high;
+    QTest::newRow("diabetes, 17 % is high at 69")          << 69 << true  << 17.0    << high;
+    QTest::newRow("diabetes, 17 % is very high at 70")     << 70 << true  << 17.0    << veryHigh;
     // clang-format on
   }
   void category() {
     QFETCH(int, age);
+    QFETCH(bool, diabetes);
     QFETCH(double, risk);
     QFETCH(TScore2Category, category);
-    QCOMPARE(Score2Category(age, risk), category);
+    TScore2Inputs inputs = Diabetic(kMan, age, 40, 50.0L, 90.0L);
+    inputs.diabetes = diabetes;
+    QCOMPARE(Score2Category(inputs, risk), category);
+    if (!diabetes) QCOMPARE(Score2Category(age, risk), category);
   }
 
   void categoryOfAResultMatchesItsShownRisk() {

@@ -259,51 +259,38 @@ class TestScore2Window : public MainWindowTest {
     QVERIFY(dialogs->errors.isEmpty());
   }
 
-  // Below an eGFR of 45 a diabetic is very high whatever the estimate, and the field says why.
-  void severeKidneyDisease_data() {
+  // The four 2023 categories in the guideline's colours; below an eGFR of 45 a diabetic is very
+  // high whatever the estimate, and the field says why. A non-smoker of 60 diagnosed at 60, HbA1c
+  // in mmol/mol, unless the row says otherwise.
+  void diabetesCategories_data() {
+    QTest::addColumn<int>("region");
+    QTest::addColumn<int>("sex");
     QTest::addColumn<QString>("age");
+    QTest::addColumn<QString>("hba1c");
     QTest::addColumn<QString>("egfr");
     QTest::addColumn<QString>("category");
     QTest::addColumn<QString>("colour");
+    const QString kidneys = QStringLiteral("Risque très élevé (atteinte rénale sévère)");
     // clang-format off
-    QTest::newRow("60, eGFR 44")   << "60" << "44"   << "Risque très élevé (atteinte rénale sévère)" << "red";
-    QTest::newRow("60, eGFR 44.9") << "60" << "44.9" << "Risque très élevé (atteinte rénale sévère)" << "red";
-    QTest::newRow("60, eGFR 45")   << "60" << "45"   << "Risque élevé" << "orange";
-    QTest::newRow("75, eGFR 44")   << "75" << "44"   << "Risque très élevé (atteinte rénale sévère)" << "red";
+    QTest::newRow("low: green")               << 0 << 1 << "60" << "20" << "90"   << "Risque faible"     << "green";
+    QTest::newRow("moderate: yellow")         << 0 << 1 << "60" << "50" << "90"   << "Risque modéré"     << "yellow";
+    QTest::newRow("high: orange")             << 2 << 1 << "60" << "50" << "90"   << "Risque élevé"      << "orange";
+    QTest::newRow("very high: red")           << 3 << 1 << "60" << "50" << "90"   << "Risque très élevé" << "red";
+    QTest::newRow("eGFR 45: by the estimate") << 0 << 1 << "60" << "50" << "45"   << "Risque modéré"     << "yellow";
+    QTest::newRow("eGFR 44.9: the kidneys")   << 0 << 1 << "60" << "50" << "44.9" << kidneys             << "red";
+    QTest::newRow("eGFR 44, from 70 too")     << 0 << 1 << "75" << "50" << "44"   << kidneys             << "red";
     // clang-format on
   }
-  void severeKidneyDisease() {
+  void diabetesCategories() {
+    QFETCH(int, region);
+    QFETCH(int, sex);
     QFETCH(QString, age);
+    QFETCH(QString, hba1c);
     QFETCH(QString, egfr);
     QFETCH(QString, category);
     QFETCH(QString, colour);
-    EnterDiabeticPerson(1, 0, QStringLiteral("50"), QStringLiteral("50"), egfr);
+    EnterDiabeticPerson(region, sex, QStringLiteral("60"), hba1c, egfr);
     TypeInto(EditNamed("age"), age);
-    QCOMPARE(Shown("category"), category);
-    QCOMPARE(CategoryColourName(), colour);
-  }
-
-  // The four 2023 categories in the guideline's colours.
-  void diabetesCategoryColours_data() {
-    QTest::addColumn<int>("region");
-    QTest::addColumn<QString>("diagnosis");
-    QTest::addColumn<QString>("hba1c");
-    QTest::addColumn<QString>("category");
-    QTest::addColumn<QString>("colour");
-    // clang-format off
-    QTest::newRow("low: green")        << 0 << "60" << "20"  << "Risque faible"      << "green";
-    QTest::newRow("moderate: yellow")  << 0 << "60" << "50"  << "Risque modéré"      << "yellow";
-    QTest::newRow("high: orange")      << 2 << "60" << "50"  << "Risque élevé"       << "orange";
-    QTest::newRow("very high: red")    << 3 << "60" << "50"  << "Risque très élevé"  << "red";
-    // clang-format on
-  }
-  void diabetesCategoryColours() {
-    QFETCH(int, region);
-    QFETCH(QString, diagnosis);
-    QFETCH(QString, hba1c);
-    QFETCH(QString, category);
-    QFETCH(QString, colour);
-    EnterDiabeticPerson(region, 1, diagnosis, hba1c, QStringLiteral("90"));
     QCOMPARE(Shown("category"), category);
     QCOMPARE(CategoryColourName(), colour);
   }
