@@ -74,6 +74,22 @@ class BenchWindows : public MainWindowTest {
     QCOMPARE(TextOf(window, "risk"), QStringLiteral("14.0 %"));
     QCOMPARE(TextOf(window, "category"), QStringLiteral("Risque très élevé"));
   }
+
+  // SCORE2-Diabetes' published man, HbA1c in per cent as French laboratories print it.
+  void score2Diabetes() {
+    auto* window = Open<TFscore2>(&TForm1::Score21Click);
+    window->findChild<QComboBox*>(QStringLiteral("region"))->setCurrentIndex(1);
+    window->findChild<QComboBox*>(QStringLiteral("unit"))->setCurrentIndex(0);
+    window->findChild<QComboBox*>(QStringLiteral("diabetes"))->setCurrentIndex(1);
+    TypeInto(window->findChild<QLineEdit*>(QStringLiteral("age")), QStringLiteral("60"));
+    TypeInto(window->findChild<QLineEdit*>(QStringLiteral("diagnosis")), QStringLiteral("60"));
+    TypeInto(window->findChild<QLineEdit*>(QStringLiteral("hba1c")), QStringLiteral("6.725"));
+    TypeInto(window->findChild<QLineEdit*>(QStringLiteral("total")), QStringLiteral("5.5"));
+    TypeInto(window->findChild<QLineEdit*>(QStringLiteral("hdl")), QStringLiteral("1.3"));
+    QBENCHMARK { window->Recalculate(); }
+    QCOMPARE(TextOf(window, "risk"), QStringLiteral("11.0 %"));
+    QCOMPARE(TextOf(window, "model"), QStringLiteral("SCORE2-Diabète"));
+  }
 };
 
 PULSARIS_OFFSCREEN_TEST_MAIN(BenchWindows)
