@@ -1,4 +1,5 @@
 #include <QFont>
+#include <QStringList>
 
 #include "app/layout_fonts.h"
 
@@ -6,8 +7,11 @@ namespace pulsaris {
 
 void SubstituteLayoutFonts() {
   // Every Windows has Arial. "MS Sans Serif" is a bitmap face there, which Qt draws poorly and
-  // which does not scale; Arial has the metrics the layouts are checked with elsewhere.
-  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"));
+  // which does not scale; Arial has the metrics the layouts are checked with elsewhere. Where
+  // Arial is missing (a stripped-down system), the free face with its metrics.
+  const QStringList arialFaces = {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")};
+  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), arialFaces);
+  QFont::insertSubstitution(QStringLiteral("Arial"), arialFaces.back());
 }
 
 }  // namespace pulsaris

@@ -8,6 +8,7 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,6 +31,21 @@ QString Run(const QString& program, const QStringList& arguments) {
     return {};
   }
   return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The pages of a PDF as its page tree counts them (Qt writes that dictionary uncompressed).
+int PdfPageCount(const QString& pdf) {
+  QFile file(pdf);
+  if (!file.open(QIODevice::ReadOnly)) return -1;
+  static const QRegularExpression pages(
+      QStringLiteral(R"re(/Type\s*/Pages\b[^>]*?/Count\s+(\d+))re"));
+  const QRegularExpressionMatch found = pages.match(QString::fromLatin1(file.readAll()));
+  return found.hasMatch() ? found.captured(1).toInt() : -1;
+}
+
+// Where poppler's tools run: not from a Windows build under Wine, which reads back only the pages.
+bool CanReadPdfText() {
+  return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
 }
 
 // The words of the PDF with the top of each, in points, page by page.
@@ -171,10 +187,9 @@ class TestWalkPrinting : public QObject {
     for (int i = 0; i < values.size(); ++i) Put(spo2[i], values[i]);
     PrintTo(pdf, true);
     QVERIFY(dialogs->errors.isEmpty());
+    QCOMPARE(PdfPageCount(pdf), 1);
+    if (!CanReadPdfText()) QSKIP("no pdftotext here to read the page back");
     const QString info = Run(QStringLiteral("pdfinfo"), {pdf});
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Pages: +1$"),
-                                              QRegularExpression::MultilineOption)),
-             qPrintable(info));
     QVERIFY(!info.contains(
         QRegularExpression(QStringLiteral("^Title: +\\S"), QRegularExpression::MultilineOption)));
     const QList<TPdfWord> words = PdfWords(pdf);
@@ -207,15 +222,13 @@ class TestWalkPrinting : public QObject {
     Put("Edit6", longText);
     PrintTo(pdf, true);
     QVERIFY(dialogs->errors.isEmpty());
+    QVERIFY2(PdfPageCount(pdf) > 1, qPrintable(QString::number(PdfPageCount(pdf))));
+    if (!CanReadPdfText()) QSKIP("no pdftotext here to read the pages back");
     const QStringList lines = PdfLines(PdfWords(pdf));
     QCOMPARE(lines.first(), "Le " + Today());
     const qsizetype sixth = lines.indexOf(QStringLiteral("5 minute :")) + 1;
     QVERIFY(sixth > 0 && lines.size() > sixth + 2);
     QCOMPARE(lines.mid(sixth).join(QString()), "6 minute : " + longText);
-    const QString info = Run(QStringLiteral("pdfinfo"), {pdf});
-    QVERIFY2(!info.contains(QRegularExpression(QStringLiteral("^Pages: +1$"),
-                                               QRegularExpression::MultilineOption)),
-             qPrintable(info));
   }
 
   // The printer's measurer estimates long prefixes; the breaks must stay those of exact widths.
@@ -300,6 +313,8 @@ class TestWalkPrinting : public QObject {
     QFETCH(QStringList, expected);
     ActAll(window, steps);
     PrintTo(pdf, true);
+    QCOMPARE(PdfPageCount(pdf), 1);
+    if (!CanReadPdfText()) QSKIP("no pdftotext here to read the page back");
     const QStringList lines = PdfLines(PdfWords(pdf));
     QCOMPARE(lines.size(), 14);
     QCOMPARE(lines[1], QStringLiteral("Test de marche 6 mn"));
