@@ -30,6 +30,15 @@ foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
   install(FILES ${runtime_path} DESTINATION .)
 endforeach()
 
+# The libraries come with their symbols, which only a debugger reads; the program's own files
+# are stripped by CPack. The strip runs on the installed copies.
+install(CODE "
+  file(GLOB_RECURSE libraries \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\")
+  foreach(library IN LISTS libraries)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${library}\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()")
+
 set(CPACK_GENERATOR NSIS ZIP)
 set(CPACK_PACKAGE_NAME Pulsaris)
 set(CPACK_PACKAGE_VENDOR "L'équipe Pulsaris")
