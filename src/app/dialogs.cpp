@@ -5,6 +5,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "app/float_checks.h"
+#include "app/platform_print.h"
+
 namespace pulsaris {
 
 namespace {
@@ -19,6 +22,10 @@ class ModalDialogs final : public DialogService {
     Show(QMessageBox::Information, QStringLiteral("Information"), text, nullptr);
   }
   bool ConfirmPrint(QPrinter& printer, QWidget* parent) override {
+    if (printer.outputFormat() != QPrinter::NativeFormat && !PrintDialogTakesPdfFile()) {
+      // The dialog would refuse such a printer without a word, and nothing would print.
+      throw AppError("Aucune imprimante n'est installée.");
+    }
     QPrintDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;
   }

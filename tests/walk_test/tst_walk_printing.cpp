@@ -13,6 +13,9 @@
 #include <QTest>
 
 #include "app/controls/edit.h"
+#include "app/dialogs.h"
+#include "app/float_checks.h"
+#include "app/platform_print.h"
 #include "support/gui_test_support.h"
 #include "support/marks_test_support.h"
 #include "walk_test/walk6_window.h"
@@ -229,6 +232,24 @@ class TestWalkPrinting : public QObject {
     const qsizetype sixth = lines.indexOf(QStringLiteral("5 minute :")) + 1;
     QVERIFY(sixth > 0 && lines.size() > sixth + 2);
     QCOMPARE(lines.mid(sixth).join(QString()), "6 minute : " + longText);
+  }
+
+  // Where the print dialog takes printers only, a machine without one is told so, instead of a
+  // dialog that would refuse the PDF file silently and print nothing.
+  void noPrinterWhereTheDialogTakesPrintersOnly() {
+    if (PrintDialogTakesPdfFile()) QSKIP("this platform's dialog writes PDF files");
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) QSKIP("a printer is installed here");
+    QPrinter printer(QPrinter::HighResolution);
+    PrepareWalkPrinter(printer);
+    QCOMPARE(printer.outputFormat(), QPrinter::PdfFormat);
+    SetDialogs(nullptr);
+    try {
+      Dialogs().ConfirmPrint(printer, window);
+      QFAIL("no error raised");
+    } catch (const AppError& error) {
+      QCOMPARE(QString::fromUtf8(error.what()),
+               QString::fromUtf8("Aucune imprimante n'est installée."));
+    }
   }
 
   // The printer's measurer estimates long prefixes; the breaks must stay those of exact widths.
