@@ -115,10 +115,11 @@ void TFscore2::DeclareMarks() {
   marks_.AddChoice(ui->smoker);
   marks_.AddChoice(ui->diabetes);
   // A greyed field is not used, so nothing in it is wrong.
-  marks_.AddSpinBox(ui->diagnosisUpDown, [this] {
+  marks_.AddText(ui->diagnosis, [this](const std::string&) {
     return !ui->diagnosis->isEnabled() ||
-           DiagnosisAgeUsable(ui->ageUpDown->PendingPosition(),
-                              ui->diagnosisUpDown->PendingPosition());
+           (ui->diagnosisUpDown->TextIsPosition() &&
+            DiagnosisAgeUsable(ui->ageUpDown->PendingPosition(),
+                               ui->diagnosisUpDown->PendingPosition()));
   });
   marks_.AddText(ui->hba1c, [this](const std::string&) {
     return !ui->hba1c->isEnabled() || MeasuredHbA1c().has_value();

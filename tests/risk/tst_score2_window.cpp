@@ -498,6 +498,8 @@ class TestScore2Window : public MainWindowTest {
     row("eGFR emptied at 75", {"type age 75", "pick diabetes 1", "type egfr "}, {"egfr"}, risk);
     row("diagnosis above the age", {"pick diabetes 1", "type diagnosis 51"}, {"diagnosis"}, risk);
     row("diagnosis beyond its range", {"pick diabetes 1", "type diagnosis 9"}, {"diagnosis"}, risk);
+    row("diagnosis beyond its range, then no diabetes", {"pick diabetes 1", "type diagnosis 9", "pick diabetes 0"}, {}, {});
+    row("diagnosis in letters, greyed from 70", {"pick diabetes 1", "type diagnosis abc", "type age 70"}, {}, {});
     row("age lowered under the diagnosis", {"pick diabetes 1", "down age"}, {"diagnosis"}, risk);
     row("HbA1c unit switch", {"pick diabetes 1", "pick hba1cUnit 1"}, {}, {});
     // clang-format on
