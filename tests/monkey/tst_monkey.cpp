@@ -9,6 +9,7 @@
 #include "monkey/chd_monkey.h"
 #include "monkey/hfss_monkey.h"
 #include "monkey/rcva1_monkey.h"
+#include "monkey/score2_monkey.h"
 #include "monkey/score_monkey.h"
 #include "monkey/walk6_monkey.h"
 #include "support/gui_test_support.h"
@@ -58,6 +59,7 @@ class TestMonkey : public QObject {
   void rcv2Window() { Walk<ChdMonkey>(); }
   void hfssWindow() { Walk<HfssMonkey>(); }
   void walkWindow() { Walk<Walk6Monkey>(); }
+  void score2Window() { Walk<Score2Monkey>(); }
 };
 
 PULSARIS_OFFSCREEN_TEST_MAIN(TestMonkey)
