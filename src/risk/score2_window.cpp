@@ -121,8 +121,15 @@ void TFscore2::DeclareMarks() {
             DiagnosisAgeUsable(ui->ageUpDown->PendingPosition(),
                                ui->diagnosisUpDown->PendingPosition()));
   });
+  // A per cent beyond any mmol/mol cannot be taken; the marks run after the handler, where no
+  // error may leave.
   marks_.AddText(ui->hba1c, [this](const std::string&) {
-    return !ui->hba1c->isEnabled() || MeasuredHbA1c().has_value();
+    if (!ui->hba1c->isEnabled()) return true;
+    try {
+      return MeasuredHbA1c().has_value();
+    } catch (const FloatingPointError&) {
+      return false;
+    }
   });
   marks_.AddChoice(ui->hba1cUnit);
   marks_.AddText(ui->egfr, [this](const std::string&) {

@@ -494,6 +494,7 @@ class TestScore2Window : public MainWindowTest {
     row("HbA1c of 2 %, below any measurement", {"pick diabetes 1", "type hba1c 2"}, {"hba1c"}, risk);
     row("HbA1c in letters, then no diabetes", {"pick diabetes 1", "paste hba1c abc", "pick diabetes 0"}, {}, {});
     row("HbA1c in letters, greyed from 70", {"pick diabetes 1", "type hba1c abc", "type age 70"}, {}, {});
+    row("HbA1c beyond any number in mmol/mol", {"pick diabetes 1", "paste hba1c 1e4932"}, {"hba1c"}, risk);
     row("eGFR of 0", {"pick diabetes 1", "type egfr 0"}, {"egfr"}, risk);
     row("eGFR emptied at 75", {"type age 75", "pick diabetes 1", "type egfr "}, {"egfr"}, risk);
     row("diagnosis above the age", {"pick diabetes 1", "type diagnosis 51"}, {"diagnosis"}, risk);
