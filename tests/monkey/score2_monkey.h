@@ -241,7 +241,11 @@ class Score2Monkey final : public ModuleMonkey {
         return o_.spins[kDiagnosis].TextIsPosition() &&
                o_.spins[kDiagnosis].Reading() <= o_.spins[kAge].Reading();
       case kHba1c:
-        return Positive(HbA1cMmol());
+        try {
+          return Positive(HbA1cMmol());
+        } catch (const FloatingPointError&) {
+          return false;  // a per cent beyond any mmol/mol
+        }
       case kEgfr:
         return Positive(Number(kEgfr));
       default:
