@@ -1,4 +1,3 @@
-#include <charconv>
 #include <clocale>
 #include <cstdlib>
 
@@ -6,17 +5,15 @@
 
 namespace pulsaris {
 
+// glibc's strtold rounds to the nearest extended value, gives the nearest subnormal (or a zero of
+// the text's sign) below the range and infinity above it; read in the "C" locale, whatever the
+// process's. It is also several times quicker than from_chars, which calls it after switching
+// the thread's locale, and the marks read every input at each recalculation.
 std::optional<long double> ReadNormalizedDecimal(const std::string& normalized) {
-  const char* const end = normalized.data() + normalized.size();
-  long double value = 0.0L;
-  auto [ptr, ec] = std::from_chars(normalized.data(), end, value);
-  if (ec == std::errc::result_out_of_range) {
-    // from_chars refuses subnormal and underflowing results alike; the C library gives the
-    // nearest subnormal, or a zero of the text's sign, and infinity beyond the range.
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return strtold_l(normalized.c_str(), nullptr, cLocale);
-  }
-  if (ec != std::errc() || ptr != end) return std::nullopt;
+  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  char* end = nullptr;
+  const long double value = strtold_l(normalized.c_str(), &end, cLocale);
+  if (end != normalized.c_str() + normalized.size()) return std::nullopt;
   return value;
 }
 

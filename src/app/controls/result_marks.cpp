@@ -19,8 +19,6 @@ namespace pulsaris {
 
 namespace {
 
-constexpr char kInvalidProperty[] = "pulsarisInvalidInput";
-constexpr char kStaleProperty[] = "pulsarisStale";
 constexpr char kBaseDescriptionProperty[] = "pulsarisBaseDescription";
 
 const QString kInvalidDescription =
@@ -29,10 +27,15 @@ const QString kStaleDescription =
     QStringLiteral("Résultat périmé : il ne correspond pas aux valeurs affichées.");
 
 // Draws the field, then the marks over it. A widget has one effect at most, so both marks
-// share this one; it is removed when neither is left, and the field draws as before.
+// share this one; it is removed when neither is left, and the field draws as before. It is also
+// where a field's marks are kept: every recalculation asks for them, and a named property would
+// be looked up by its name each time.
 class FieldMarkEffect : public QGraphicsEffect {
  public:
   using QGraphicsEffect::QGraphicsEffect;
+
+  bool Invalid() const { return invalid_; }
+  bool Stale() const { return stale_; }
 
   void Set(bool invalid, bool stale) {
     invalid_ = invalid;
@@ -93,11 +96,11 @@ void UpdateDescription(QWidget* widget, bool invalid, bool stale) {
   if (!invalid && !stale) widget->setProperty(kBaseDescriptionProperty, QVariant());
 }
 
-void Apply(QWidget* widget, const char* property, bool on) {
-  if (!widget || widget->property(property).toBool() == on) return;
-  widget->setProperty(property, on);
-  const bool invalid = IsInvalidInput(widget);
-  const bool stale = IsStale(widget);
+const FieldMarkEffect* MarksOf(const QWidget* widget) {
+  return widget ? dynamic_cast<const FieldMarkEffect*>(widget->graphicsEffect()) : nullptr;
+}
+
+void Apply(QWidget* widget, bool invalid, bool stale) {
   UpdateDescription(widget, invalid, stale);
   if (!invalid && !stale) {
     widget->setGraphicsEffect(nullptr);  // deletes the effect
@@ -113,15 +116,23 @@ void Apply(QWidget* widget, const char* property, bool on) {
 
 }  // namespace
 
-void MarkInvalidInput(QWidget* input, bool invalid) { Apply(input, kInvalidProperty, invalid); }
-
-bool IsInvalidInput(const QWidget* input) {
-  return input && input->property(kInvalidProperty).toBool();
+void MarkInvalidInput(QWidget* input, bool invalid) {
+  if (input && IsInvalidInput(input) != invalid) Apply(input, invalid, IsStale(input));
 }
 
-void MarkStale(QWidget* result, bool stale) { Apply(result, kStaleProperty, stale); }
+bool IsInvalidInput(const QWidget* input) {
+  const FieldMarkEffect* marks = MarksOf(input);
+  return marks && marks->Invalid();
+}
 
-bool IsStale(const QWidget* result) { return result && result->property(kStaleProperty).toBool(); }
+void MarkStale(QWidget* result, bool stale) {
+  if (result && IsStale(result) != stale) Apply(result, IsInvalidInput(result), stale);
+}
+
+bool IsStale(const QWidget* result) {
+  const FieldMarkEffect* marks = MarksOf(result);
+  return marks && marks->Stale();
+}
 
 namespace {
 
