@@ -1,5 +1,6 @@
 #include "app/numeric_text.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -123,7 +124,9 @@ std::string FormatNumber(std::string_view pattern, long double value) {
   return result;
 }
 
-std::optional<long double> TryParseNumber(std::string_view text) {
+namespace {
+
+std::optional<long double> ParseNumberText(std::string_view text) {
   std::size_t i = 0;
   const std::size_t n = text.size();
   while (i < n && text[i] == ' ') ++i;
@@ -173,6 +176,28 @@ std::optional<long double> TryParseNumber(std::string_view text) {
   const std::optional<long double> value = ReadNormalizedDecimal(normalized);
   if (!value || !std::isfinite(*value)) return std::nullopt;
   return value;
+}
+
+// Every recalculation reads each input again (the result and the marks both do), mostly the
+// same few texts: the last readings are kept, keyed by the separator in force.
+struct TRecentReading {
+  char separator = 0;
+  std::string text;
+  std::optional<long double> value;
+};
+
+}  // namespace
+
+std::optional<long double> TryParseNumber(std::string_view text) {
+  thread_local std::array<TRecentReading, 16> recent;
+  thread_local std::size_t next = 0;
+  for (const TRecentReading& reading : recent) {
+    if (reading.separator == g_decimalSeparator && reading.text == text) return reading.value;
+  }
+  TRecentReading& slot = recent[next];
+  next = (next + 1) % recent.size();
+  slot = {g_decimalSeparator, std::string(text), ParseNumberText(text)};
+  return slot.value;
 }
 
 long double ParseNumber(std::string_view text) {
