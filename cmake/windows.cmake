@@ -2,8 +2,6 @@
 # here), and its installers. `cpack` in the build folder makes Pulsaris-<version>-win64.exe,
 # an NSIS installer for every user of the machine, and the same files as a portable .zip.
 
-set(PULSARIS_WINDOWS_ICON ${PROJECT_SOURCE_DIR}/resources/windows/pulsaris.ico)
-
 # The Qt libraries the program links, and the plugins Qt loads for it: the platform, and the
 # SVG reader and icon engine of the pictures. Qt finds them through qt.conf beside the program.
 foreach(library Core Gui Widgets PrintSupport Svg)

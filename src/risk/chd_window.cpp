@@ -12,8 +12,8 @@ namespace pulsaris {
 
 namespace {
 
-// Items of ComboBox2, and the values of its Tag: the unit the cholesterol texts are written in.
-constexpr int kMmol = 0;
+// The g/L item of ComboBox2 (mmol/L comes first, as in kCholesterolConversions), and the value
+// of its Tag when the cholesterol texts are written in g/L.
 constexpr int kGrams = 1;
 
 QString Text(std::string_view text) {

@@ -14,12 +14,12 @@ namespace pulsaris {
 
 namespace {
 
-// Items of the unit list, and the values of its Tag: the unit the cholesterol texts are in.
-constexpr int kMmol = 0;
+// The g/L item of the unit list (mmol/L comes first, as in kCholesterolConversions), and the
+// value of its Tag when the cholesterol texts are written in g/L.
 constexpr int kGrams = 1;
-// Items of the HbA1c unit list, and the values of its Tag.
+// The % item of the HbA1c unit list (mmol/mol follows, as in kHbA1cConversions), and its Tag.
 constexpr int kPercent = 0;
-constexpr int kMmolPerMol = 1;
+// The "Oui" item of the diabetes list.
 constexpr int kYes = 1;
 // At least three decimals of per cent: 50 mmol/mol must not read 6.7 %, which shows 10.9 % for
 // the 11.0 % of 50. Two of mmol/mol; one more of either where the way back needs it.

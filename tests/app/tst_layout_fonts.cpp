@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "app/startup.h"
+#include "support/gui_test_support.h"
 
 using namespace pulsaris;
 
@@ -41,11 +42,6 @@ class TestLayoutFonts : public QObject {
   }
 };
 
-int main(int argc, char* argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  TestLayoutFonts test;
-  return QTest::qExec(&test, argc, argv);
-}
+PULSARIS_OFFSCREEN_TEST_MAIN(TestLayoutFonts)
 
 #include "tst_layout_fonts.moc"
