@@ -124,6 +124,17 @@ std::string FormatNumber(std::string_view pattern, long double value) {
   return result;
 }
 
+long long ShownUnits(long double value, int decimals) {
+  const std::string pattern =
+      decimals > 0 ? "0." + std::string(static_cast<std::size_t>(decimals), '0') : "0";
+  const std::string shown = FormatNumber(pattern, value);
+  long long units = 0;
+  for (char c : shown) {
+    if (IsDigit(c)) units = units * 10 + (c - '0');
+  }
+  return shown.starts_with('-') ? -units : units;
+}
+
 namespace {
 
 std::optional<long double> ParseNumberText(std::string_view text) {

@@ -1,6 +1,5 @@
 #include "risk/score2_model.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -150,23 +149,12 @@ long double Uncalibrated(const Equation& equation, const TScore2Inputs& inputs) 
   return 1.0L - CheckedPow(equation.calibration.baselineSurvival, CheckedExp(predictor));
 }
 
-// The tenths of a per cent that FormatNumber shows: "12.3" is 123 (a risk is never negative).
-long long ShownTenths(long double risk) {
-  std::string digits;
-  for (char c : FormatNumber("0.0", risk)) {
-    if (c >= '0' && c <= '9') digits += c;
-  }
-  long long tenths = 0;
-  std::from_chars(digits.data(), digits.data() + digits.size(), tenths);
-  return tenths;
-}
-
 // Whether the risk shows as at least `tenths`: it does from half a tenth below on. Only a risk
 // within a hair of that edge needs FormatNumber's own digits to tell.
 bool ShownAtLeast(long double risk, long long tenths) {
   const long double edge = (static_cast<long double>(tenths) - 0.5L) / 10.0L;
   if (std::fabs(risk - edge) > 1e-12L) return risk > edge;
-  return ShownTenths(risk) >= tenths;
+  return ShownUnits(risk, 1) >= tenths;
 }
 
 // The 2023 bands for type 2 diabetes, in tenths of a per cent: moderate from 5, high from 10,

@@ -238,6 +238,33 @@ class TestNumericText : public QObject {
     QCOMPARE(QString::fromStdString(WithFinalPeriod(message.toStdString())), expected);
   }
 
+  // The number FormatNumber shows, as a whole count of its last decimal: the same rounding, the
+  // sign kept, whatever the separator.
+  void shownUnits_data() {
+    QTest::addColumn<long double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<long long>("units");
+    // clang-format off
+    QTest::newRow("one decimal, down")            << 5.9132L  << 1 << '.' << 59LL;
+    QTest::newRow("one decimal, a tie goes up")   << 0.25L    << 1 << '.' << 3LL;
+    QTest::newRow("tie judged on decimal digits") << 1.005L   << 2 << '.' << 101LL;
+    QTest::newRow("carry into a new digit")       << 99.96L   << 1 << '.' << 1000LL;
+    QTest::newRow("negative, away from zero")     << -3.456L  << 2 << '.' << -346LL;
+    QTest::newRow("negative rounding to zero")    << -0.04L   << 1 << '.' << 0LL;
+    QTest::newRow("whole units")                  << 2.5L     << 0 << '.' << 3LL;
+    QTest::newRow("under a comma separator")      << 12.34L   << 1 << ',' << 123LL;
+    // clang-format on
+  }
+  void shownUnits() {
+    QFETCH(long double, value);
+    QFETCH(int, decimals);
+    QFETCH(char, separator);
+    QFETCH(long long, units);
+    SetDecimalSeparator(separator);
+    QCOMPARE(ShownUnits(value, decimals), units);
+  }
+
   void integerText() {
     QCOMPARE(IntegerText(-1234567), std::string("-1234567"));
     QCOMPARE(IntegerText(0), std::string("0"));

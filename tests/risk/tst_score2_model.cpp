@@ -11,6 +11,7 @@ using namespace pulsaris;
 Q_DECLARE_METATYPE(TScore2Region)
 Q_DECLARE_METATYPE(TScore2Model)
 Q_DECLARE_METATYPE(TScore2Category)
+Q_DECLARE_METATYPE(TScore2Inputs)
 
 namespace {
 
@@ -498,6 +499,133 @@ class TestScore2Model : public QObject {
     QCOMPARE(Score2CategoryGuideline(TScore2Model::Score2), "ESC 2021");
     QCOMPARE(Score2CategoryGuideline(TScore2Model::Score2OlderPersons), "ESC 2021");
     QCOMPARE(Score2CategoryGuideline(TScore2Model::Score2Diabetes), "ESC 2023");
+  }
+
+  // The risk after a change, the reduction of the two as shown and the number to treat, by hand
+  // from the published equations' risks: HR = 0.78^LDL x 0.80^(PAS / 10) on the risk after the
+  // smoking step, r' = 100 (1 - (1 - r / 100)^HR); 100 / the shown reduction, rounded up. The
+  // published smoker of 50 (140 mmHg, 5.5 and 1.3 mmol/L) unless the row says otherwise.
+  void benefit_data() {
+    QTest::addColumn<TScore2Inputs>("inputs");
+    QTest::addColumn<bool>("stop");
+    QTest::addColumn<double>("ldl");
+    QTest::addColumn<double>("systolic");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("nnt");  // 0: none
+    const TScore2Inputs smoker = Person(kMan, 50, 1, 140, 5.5L, 1.3L);
+    const TScore2Inputs nonSmoker = Person(kWoman, 50, 0, 140, 5.5L, 1.3L);
+    const TScore2Inputs young = Person(kWoman, 40, 0, 120, 4.5L, 1.6L);
+    const TScore2Inputs diabetic = Diabetic(kMan, 60, 60, 50.0L, 90.0L);
+    // clang-format off
+    // 5.913 %; as a non-smoker 3.414 %.
+    QTest::newRow("the smoker who stops")              << smoker << true  << 0.0 << 0.0  << "5.9 % | 3.4 % | 2.5" << 40;
+    // 0.9408674^0.78 = 0.9535691.
+    QTest::newRow("LDL-C 1 mmol/L")                    << smoker << false << 1.0 << 0.0  << "5.9 % | 4.6 % | 1.3" << 77;
+    // 4.759 %: 1.154 points between the exact risks, 1.1 between the shown ones (91, not 87).
+    QTest::newRow("PAS 10 mmHg: the shown reduction")  << smoker << false << 0.0 << 10.0 << "5.9 % | 4.8 % | 1.1" << 91;
+    QTest::newRow("stops and LDL-C 1 mmol/L")          << smoker << true  << 1.0 << 0.0  << "5.9 % | 2.7 % | 3.2" << 32;
+    // HR 0.78^1.5 x 0.80^2 = 0.4409 on 3.414 %.
+    QTest::newRow("all three")                         << smoker << true  << 1.5 << 20.0 << "5.9 % | 1.5 % | 4.4" << 23;
+    // 14.049 %, 7.792 % as a non-smoker; 1000 / 109 = 9.2.
+    QTest::newRow("all three, very high-risk region")  << Person(kMan, 50, 1, 140, 5.5L, 1.3L, TScore2Region::VeryHigh)
+                                                                 << true  << 2.0 << 20.0 << "14.0 % | 3.1 % | 10.9" << 10;
+    QTest::newRow("a non-smoker's stop changes nothing") << nonSmoker << true << 0.0 << 0.0 << "2.1 % | 2.1 % | 0.0" << 0;
+    QTest::newRow("no change at all")                  << smoker << false << 0.0 << 0.0  << "5.9 % | 5.9 % | 0.0" << 0;
+    // 0.599 % to 0.584 %: a reduction too small to show.
+    QTest::newRow("a reduction below a tenth")         << young  << false << 0.1 << 0.0  << "0.6 % | 0.6 % | 0.0" << 0;
+    QTest::newRow("a tenth of a point: 1000 to treat") << young  << false << 0.0 << 5.0  << "0.6 % | 0.5 % | 0.1" << 1000;
+    // SCORE2-Diabetes, 10.956 %.
+    QTest::newRow("diabetic, LDL-C 1 mmol/L")          << diabetic << false << 1.0 << 0.0  << "11.0 % | 8.7 % | 2.3" << 44;
+    QTest::newRow("diabetic, LDL-C and PAS")           << diabetic << false << 1.0 << 10.0 << "11.0 % | 7.0 % | 4.0" << 25;
+    // SCORE2-OP, 15.158 %.
+    QTest::newRow("woman of 75, LDL-C 1 mmol/L")       << Person(kWoman, 75, 1, 140, 5.5L, 1.3L)
+                                                                 << false << 1.0 << 0.0  << "15.2 % | 12.0 % | 3.2" << 32;
+    // SCORE2-OP's smoking term for men, 0.3524 - 0.0247 (age - 73), is below 0 from 88: 32.574 %
+    // as a smoker, 33.948 % as a non-smoker. The model's answer, and no number to treat.
+    QTest::newRow("man of 89 who stops")               << Person(kMan, 89, 1, 140, 5.5L, 1.3L)
+                                                                 << true  << 0.0 << 0.0  << "32.6 % | 33.9 % | -1.3" << 0;
+    // clang-format on
+  }
+  void benefit() {
+    QFETCH(TScore2Inputs, inputs);
+    QFETCH(bool, stop);
+    QFETCH(double, ldl);
+    QFETCH(double, systolic);
+    QFETCH(QString, shown);
+    QFETCH(int, nnt);
+    const TScore2Benefit benefit = Score2Benefit(inputs, {stop, ldl, systolic});
+    QCOMPARE(Shown(benefit.risk) + " | " + Shown(benefit.changedRisk) + " | " +
+                 QString::fromStdString(FormatNumber("0.0", benefit.absoluteReduction)),
+             shown);
+    QCOMPARE(benefit.risk, Score2Risk(inputs).risk);
+    // A whole number of tenths, as near as the type holds it.
+    QCOMPARE(FormatNumber("0.000000", benefit.absoluteReduction),
+             FormatNumber("0.0", benefit.absoluteReduction) + "00000");
+    QCOMPARE(benefit.numberNeededToTreat.value_or(0), nnt);
+    // Nothing to change: the risk itself, to the last bit.
+    if ((!stop || inputs.smoker == 0) && ldl == 0 && systolic == 0)
+      QCOMPARE(benefit.changedRisk, benefit.risk);
+  }
+
+  void numberNeededToTreat_data() {
+    QTest::addColumn<int>("tenths");
+    QTest::addColumn<int>("nnt");  // 0: none
+    // clang-format off
+    QTest::newRow("6.7 points: 14.9 rounds up to 15") << 67   << 15;
+    QTest::newRow("10.0 points: exactly 10")           << 100  << 10;
+    QTest::newRow("0.1 point: 1000")                   << 1    << 1000;
+    QTest::newRow("0.3 point: 333.3 rounds up")        << 3    << 334;
+    QTest::newRow("99.9 points: 1.001 rounds up to 2") << 999  << 2;
+    QTest::newRow("100.0 points: 1")                   << 1000 << 1;
+    QTest::newRow("0.0: none")                         << 0    << 0;
+    QTest::newRow("a rise of 1.3 points: none")        << -13  << 0;
+    // clang-format on
+  }
+  void numberNeededToTreat() {
+    QFETCH(int, tenths);
+    QFETCH(int, nnt);
+    QCOMPARE(NumberNeededToTreat(tenths).value_or(0), nnt);
+  }
+
+  // An LDL-C reduction is part of the non-HDL cholesterol; a systolic one leaves 80 mmHg.
+  void reductionsUsable_data() {
+    QTest::addColumn<bool>("ldl");
+    QTest::addColumn<double>("reduction");
+    QTest::addColumn<double>("from");  // the non-HDL cholesterol, or the systolic pressure
+    QTest::addColumn<bool>("usable");
+    // clang-format off
+    QTest::newRow("LDL-C 0")                     << true  << 0.0   << 4.2   << true;
+    QTest::newRow("LDL-C just below non-HDL")    << true  << 4.19  << 4.2   << true;
+    QTest::newRow("LDL-C equal to non-HDL")      << true  << 4.2   << 4.2   << false;
+    QTest::newRow("LDL-C above non-HDL")         << true  << 5.0   << 4.2   << false;
+    QTest::newRow("LDL-C negative")              << true  << -0.1  << 4.2   << false;
+    QTest::newRow("PAS 0")                       << false << 0.0   << 140.0 << true;
+    QTest::newRow("PAS leaving 80 mmHg")         << false << 60.0  << 140.0 << true;
+    QTest::newRow("PAS leaving 79.5 mmHg")       << false << 60.5  << 140.0 << false;
+    QTest::newRow("PAS of 80, no reduction")     << false << 0.0   << 80.0  << true;
+    QTest::newRow("PAS negative")                << false << -5.0  << 140.0 << false;
+    // clang-format on
+  }
+  void reductionsUsable() {
+    QFETCH(bool, ldl);
+    QFETCH(double, reduction);
+    QFETCH(double, from);
+    QFETCH(bool, usable);
+    QCOMPARE(ldl ? LdlReductionUsable(reduction, from)
+                 : SystolicReductionUsable(reduction, static_cast<int>(from)),
+             usable);
+  }
+
+  void reductionUsable() {
+    QVERIFY(ReductionUsable(0.0L));
+    QVERIFY(ReductionUsable(2.5L));
+    QVERIFY(!ReductionUsable(-0.01L));
+  }
+
+  void ldlTrialsFewBeyond75() {
+    QVERIFY(!LdlTrialsFewAt(75));
+    QVERIFY(LdlTrialsFewAt(76));
+    QVERIFY(LdlTrialsFewAt(89));
   }
 
   // HDL is part of the total: a pair with HDL at or above it, or a value not above 0, is no
