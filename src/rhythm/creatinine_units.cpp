@@ -1,0 +1,15 @@
+#include "rhythm/creatinine_units.h"
+
+#include "app/float_checks.h"
+
+namespace pulsaris {
+
+long double MgPerLitreToMicromol(long double milligrams) {
+  return CheckedResult(milligrams * kCreatinineMicromolPerMilligram);
+}
+
+long double MicromolToMgPerLitre(long double micromoles) {
+  return CheckedDivide(micromoles, kCreatinineMicromolPerMilligram);
+}
+
+}  // namespace pulsaris
