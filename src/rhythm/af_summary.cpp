@@ -1,0 +1,113 @@
+#include "rhythm/af_summary.h"
+
+#include <string_view>
+#include <vector>
+
+#include "app/report_text.h"
+
+namespace pulsaris {
+
+namespace {
+
+struct TBox {
+  bool TAfInputs::*ticked;
+  std::string_view name;
+};
+
+// The boxes of each line, in the window's order; the stroke list comes after the diabetes.
+constexpr TBox kCha2ds2vaBoxes[] = {
+    {&TAfInputs::heartFailure, "Insuffisance cardiaque"},
+    {&TAfInputs::hypertension, "HTA"},
+    {&TAfInputs::diabetes, "Diabète"},
+};
+constexpr TBox kHasBledBoxes[] = {
+    {&TAfInputs::uncontrolledHypertension, "HTA non contrôlée (PAS > 160 mmHg)"},
+    {&TAfInputs::liverDisease, "Hépatopathie"},
+    {&TAfInputs::bleeding, "Saignement ou prédisposition"},
+    {&TAfInputs::labileInr, "INR labile"},
+    {&TAfInputs::antiplateletOrNsaid, "Antiagrégant plaquettaire ou AINS"},
+    {&TAfInputs::alcohol, "Alcool"},
+};
+constexpr TBox kConditionBoxes[] = {
+    {&TAfInputs::mechanicalValve, "Valve mécanique"},
+    {&TAfInputs::mitralStenosis, "Rétrécissement mitral modéré à serré"},
+    {&TAfInputs::liverCoagulopathy, "Hépatopathie avec coagulopathie"},
+    {&TAfInputs::gastroOesophagealDisease, "Gastrite, œsophagite ou reflux"},
+};
+constexpr TBox kCoPrescriptionBoxes[] = {
+    {&TAfInputs::verapamil, "Vérapamil"},
+    {&TAfInputs::dronedarone, "Dronédarone"},
+    {&TAfInputs::ciclosporin, "Ciclosporine"},
+    {&TAfInputs::erythromycin, "Érythromycine"},
+    {&TAfInputs::ketoconazoleOrItraconazole, "Kétoconazole ou itraconazole"},
+    {&TAfInputs::voriconazoleOrPosaconazole, "Voriconazole ou posaconazole"},
+    {&TAfInputs::hivProteaseInhibitor, "Inhibiteur de protéase du VIH"},
+};
+
+std::string YesNo(bool yes) { return yes ? "oui" : "non"; }
+
+template <std::size_t N>
+std::vector<std::string> Ticked(const TAfInputs& inputs, const TBox (&boxes)[N]) {
+  std::vector<std::string> names;
+  for (const TBox& box : boxes) {
+    if (inputs.*box.ticked) names.emplace_back(box.name);
+  }
+  return names;
+}
+
+std::string ItemsOrNone(const std::vector<std::string>& items, std::string_view none) {
+  return items.empty() ? std::string(none) : JoinReportItems(items);
+}
+
+std::string StrokeText(TStrokeHistory history) {
+  switch (history) {
+    case TStrokeHistory::TiaOrEmbolism:
+      return "AIT ou embolie artérielle";
+    case TStrokeHistory::Stroke:
+      return "AVC";
+    case TStrokeHistory::None:
+      break;
+  }
+  return {};
+}
+
+// "value (comment)", each part only when given.
+std::string Commented(const std::string& value, const std::string& comment) {
+  if (value.empty() || comment.empty()) return value + comment;
+  return value + " (" + comment + ")";
+}
+
+}  // namespace
+
+std::string BuildAfSummary(const TAfSummaryFields& f) {
+  const TAfInputs& boxes = f.boxes;
+  std::vector<std::string> cha2ds2va = Ticked(boxes, kCha2ds2vaBoxes);
+  if (const std::string stroke = StrokeText(boxes.strokeHistory); !stroke.empty()) {
+    cha2ds2va.push_back(stroke);
+  }
+  if (boxes.vascularDisease) cha2ds2va.emplace_back("Maladie vasculaire");
+  std::vector<std::string> lines = {
+      "FA (fibrillation atriale, anticoagulation)",
+      Labelled("Patient",
+               JoinReportItems({f.sex, Measure("", f.age, "ans"), Measure("Poids", f.weight, "kg"),
+                                Measure("Créatinine", f.creatinine, f.creatinineUnit),
+                                Labelled("Dialyse", YesNo(boxes.dialysis)),
+                                Labelled("Greffe rénale", YesNo(boxes.kidneyTransplant))})),
+      Labelled("Facteurs CHA₂DS₂-VA", ItemsOrNone(cha2ds2va, "aucun")),
+      Labelled("Autres facteurs HAS-BLED", ItemsOrNone(Ticked(boxes, kHasBledBoxes), "aucun")),
+      Labelled("Situations particulières", ItemsOrNone(Ticked(boxes, kConditionBoxes), "aucune")),
+      Labelled("Co-prescriptions", ItemsOrNone(Ticked(boxes, kCoPrescriptionBoxes), "aucune")),
+      Labelled("CHA₂DS₂-VA", Commented(f.cha2ds2va, f.cha2ds2vaAdvice)),
+      Labelled("CHA₂DS₂-VASc", f.cha2ds2vasc),
+      Labelled("HAS-BLED", Commented(f.hasBled, f.hasBledText)),
+      Labelled("Clairance de la créatinine (Cockcroft-Gault)", Measure("", f.clearance, "mL/min")),
+  };
+  for (TDoac drug : {TDoac::Apixaban, TDoac::Rivaroxaban, TDoac::Edoxaban, TDoac::Dabigatran}) {
+    const TAfDoacSummary& line = f.doacs[static_cast<std::size_t>(drug)];
+    lines.push_back(Labelled(DoacName(drug), Commented(line.dose, line.reason)));
+  }
+  lines.emplace_back(kOtherInteractionsNote);
+  return JoinReportLines(lines);
+}
+
+}  // namespace pulsaris
