@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <cmath>
 #include <vector>
 
 #include "app/numeric_text.h"
@@ -42,32 +42,51 @@ constexpr long long kModerateClearanceUpTo = 500;       // 50.0 mL/min
 constexpr long long kEdoxabanHighClearanceAbove = 950;  // 95.0 mL/min
 constexpr int kReducingWeight = 60;                     // kg and less
 constexpr int kOldAge = 80;
+constexpr int kDabigatranCautionFromAge = 75;  // 110 mg to consider up to kOldAge
 
 // Whatever is shown from 1e15 on is beyond every threshold, and its tenths beyond a long long.
 constexpr long double kBeyondThresholds = 1e15L;
 constexpr long long kTenthsBeyondThresholds = 10'000'000'000'000'000LL;
+// Below this a value's tenths and its distance to a half are exact but for a few units of 1e-10.
+constexpr long double kPlainArithmeticBelow = 1e9L;
+constexpr long double kNearAHalf = 1e-6L;
 
+// A value of 0 or more and the tenths FormatNumber's "0.0" shows it with: 12.35 shows 12.4, 124.
+// Only a value within a hair of a half needs FormatNumber's own digits to tell; the text is
+// written when a reason needs it.
 struct TShown {
+  long double value;
   long long tenths;
-  std::string text;  // FormatNumber's "0.0"
-};
 
-// A value of 0 or more as FormatNumber's "0.0" shows it, and the tenths it reads as.
-TShown ShownAtOneDecimal(long double value) {
-  TShown shown{kTenthsBeyondThresholds, FormatNumber("0.0", value)};
-  if (value < kBeyondThresholds) {
-    std::string digits;
-    for (char c : shown.text) {
-      if (c >= '0' && c <= '9') digits += c;
+  explicit TShown(long double shownValue) : value(shownValue), tenths(kTenthsBeyondThresholds) {
+    if (value >= kBeyondThresholds) return;
+    const long double scaled = value * 10.0L;
+    const long double below = std::floor(scaled);
+    const long double fraction = scaled - below;
+    if (value < kPlainArithmeticBelow && std::fabs(fraction - 0.5L) > kNearAHalf) {
+      tenths = static_cast<long long>(below) + (fraction > 0.5L ? 1 : 0);
+    } else {
+      tenths = ShownUnits(value, 1);
     }
-    std::from_chars(digits.data(), digits.data() + digits.size(), shown.tenths);
   }
-  return shown;
-}
 
-long double ShownValue(long double value, const TShown& shown) {
-  return value < kBeyondThresholds ? static_cast<long double>(shown.tenths) / 10.0L : value;
-}
+  // The value as the window writes it.
+  long double Shown() const {
+    return value < kBeyondThresholds ? static_cast<long double>(tenths) / 10.0L : value;
+  }
+  // The four drugs' reasons of one recalculation write the same clearance: the last text is kept.
+  std::string Text() const {
+    thread_local long double lastValue = -1.0L;
+    thread_local char lastSeparator = 0;
+    thread_local std::string lastText;
+    if (value != lastValue || DecimalSeparator() != lastSeparator) {
+      lastText = FormatNumber("0.0", value);
+      lastValue = value;
+      lastSeparator = DecimalSeparator();
+    }
+    return lastText;
+  }
+};
 
 std::optional<long double> CreatinineMicromol(const TAfInputs& inputs) {
   if (!inputs.creatinine || !AfMeasurementUsable(*inputs.creatinine)) return std::nullopt;
@@ -80,17 +99,17 @@ std::optional<long double> CreatinineMicromol(const TAfInputs& inputs) {
 std::optional<long long> CreatinineTenths(const TAfInputs& inputs) {
   const auto micromol = CreatinineMicromol(inputs);
   if (!micromol) return std::nullopt;
-  return ShownAtOneDecimal(*micromol).tenths;
+  return TShown(*micromol).tenths;
 }
 
 std::optional<TShown> ClearanceAsShown(const TAfInputs& inputs) {
   const auto clearance = CreatinineClearance(inputs);
   if (!clearance) return std::nullopt;
-  return ShownAtOneDecimal(*clearance);
+  return TShown(*clearance);
 }
 
 std::string ClearanceReason(const TShown& clearance) {
-  return "ClCr " + clearance.text + " mL/min";
+  return "ClCr " + clearance.Text() + " mL/min";
 }
 
 // Between reasons, which may hold commas of their own.
@@ -230,7 +249,7 @@ TDoseChoice DabigatranDose(const TAfInputs& inputs, const TShown& clearance) {
   if (inputs.age >= kOldAge) reasons.emplace_back("âge ≥ 80 ans");
   if (inputs.verapamil) reasons.emplace_back("vérapamil");
   if (!reasons.empty()) return {TDoacDose::Reduced, Joined(reasons, kReasonSeparator)};
-  if (inputs.age >= kTwoPointsFromAge) reasons.emplace_back("âge de 75 à 79 ans");
+  if (inputs.age >= kDabigatranCautionFromAge) reasons.emplace_back("âge de 75 à 79 ans");
   if (clearance.tenths <= kModerateClearanceUpTo) reasons.push_back(ClearanceReason(clearance));
   if (inputs.gastroOesophagealDisease) reasons.emplace_back("gastrite, œsophagite ou reflux");
   if (inputs.antiplateletOrNsaid) reasons.emplace_back("antiagrégant plaquettaire ou AINS");
@@ -347,7 +366,7 @@ bool AfMeasurementUsable(long double value) {
 std::optional<long double> CreatinineMicromolForThresholds(const TAfInputs& inputs) {
   const auto micromol = CreatinineMicromol(inputs);
   if (!micromol) return std::nullopt;
-  return ShownValue(*micromol, ShownAtOneDecimal(*micromol));
+  return TShown(*micromol).Shown();
 }
 
 std::optional<long double> CreatinineClearance(const TAfInputs& inputs) {
@@ -369,7 +388,7 @@ std::optional<long double> CreatinineClearance(const TAfInputs& inputs) {
 std::optional<long double> ShownCreatinineClearance(const TAfInputs& inputs) {
   const auto clearance = CreatinineClearance(inputs);
   if (!clearance) return std::nullopt;
-  return ShownValue(*clearance, ShownAtOneDecimal(*clearance));
+  return TShown(*clearance).Shown();
 }
 
 std::string_view DoacName(TDoac drug) {

@@ -484,6 +484,15 @@ class TestAfModel : public QObject {
     QCOMPARE(advice.dose, DoacDose(drug, inputs));
   }
 
+  // The same clearance written again after the separator changed reads with the new one.
+  void reasonFollowsTheSeparator() {
+    const TAfInputs inputs = Patient(80, "60", "100");  // 44.2 mL/min
+    QCOMPARE(AdviseDoac(TDoac::Rivaroxaban, inputs).reason, "ClCr 44.2 mL/min");
+    SetDecimalSeparator(',');
+    QCOMPARE(AdviseDoac(TDoac::Rivaroxaban, inputs).reason, "ClCr 44,2 mL/min");
+    QCOMPARE(AdviseDoac(TDoac::Apixaban, inputs).doseText, "2,5 mg × 2/j");
+  }
+
   void names() {
     QCOMPARE(QString::fromUtf8(DoacName(TDoac::Apixaban)), QStringLiteral("Apixaban"));
     QCOMPARE(QString::fromUtf8(DoacName(TDoac::Rivaroxaban)), QStringLiteral("Rivaroxaban"));
