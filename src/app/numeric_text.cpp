@@ -67,20 +67,12 @@ std::string GeneralForm(long double value) {
   return mantissa + "E" + IntegerText(exponent);
 }
 
-}  // namespace
-
-char DecimalSeparator() { return g_decimalSeparator; }
-
-void SetDecimalSeparator(char separator) { g_decimalSeparator = separator; }
-
-std::string FormatNumber(std::string_view pattern, long double value) {
-  CheckedResult(value);
-  const Pattern layout = ReadPattern(pattern);
-  const bool negative = std::signbit(value);
-
+// The magnitude's digits in units of 10^-decimals, from its 18 significant digits where a
+// dropped 5 rounds up; false from 10^18 on, which FormatNumber writes in its general form.
+bool DigitsOfUnits(long double magnitude, int decimals, std::string& units) {
   // Step one: the value as 18 significant decimal digits d.ddd...e±x.
   char buffer[64];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
                                  std::chars_format::scientific, kSignificantDigits - 1);
   std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
   const std::size_t e = text.find('e');
@@ -93,13 +85,10 @@ std::string FormatNumber(std::string_view pattern, long double value) {
   const bool isZero = digits.find_first_not_of('0') == std::string::npos;
   if (isZero) exponent = 0;
 
-  if (!isZero && exponent >= kSignificantDigits) {
-    return (negative ? "-" : "") + GeneralForm(std::fabs(value));
-  }
+  if (!isZero && exponent >= kSignificantDigits) return false;
 
   // Step two: keep the digits down to the pattern's last decimal; a dropped 5 rounds up.
-  const int kept = exponent + 1 + layout.decimals;
-  std::string units;  // the result in units of 10^-decimals
+  const int kept = exponent + 1 + decimals;
   if (kept >= kSignificantDigits) {
     units = digits + std::string(static_cast<std::size_t>(kept - kSignificantDigits), '0');
   } else if (kept >= 0) {
@@ -107,6 +96,37 @@ std::string FormatNumber(std::string_view pattern, long double value) {
     if (digits[static_cast<std::size_t>(kept)] >= '5') IncrementDigits(units);
   }
   if (units.empty()) units = "0";
+  return true;
+}
+
+// The magnitude in units of its pattern's last decimal, rounded as FormatNumber rounds, where
+// that is plain: its rounding to 18 significant digits first shifts a value below 10^9 units by
+// far less than 10^-6 of one, so it only tells within a hair of a half, and there, or for larger
+// values, this answers nothing and the digits decide.
+std::optional<long long> PlainUnits(long double magnitude, int decimals) {
+  long double scaled = magnitude;
+  for (int i = 0; i < decimals; ++i) scaled *= 10.0L;
+  const long double whole = std::floor(scaled);
+  if (!(scaled < 1e9L) || std::fabs(scaled - whole - 0.5L) <= 1e-6L) return std::nullopt;
+  return static_cast<long long>(whole) + (scaled - whole > 0.5L ? 1 : 0);
+}
+
+}  // namespace
+
+char DecimalSeparator() { return g_decimalSeparator; }
+
+void SetDecimalSeparator(char separator) { g_decimalSeparator = separator; }
+
+std::string FormatNumber(std::string_view pattern, long double value) {
+  CheckedResult(value);
+  const Pattern layout = ReadPattern(pattern);
+  const bool negative = std::signbit(value);
+  std::string units;  // the result in units of 10^-decimals
+  if (const auto plain = PlainUnits(std::fabs(value), layout.decimals)) {
+    units = IntegerText(*plain);
+  } else if (!DigitsOfUnits(std::fabs(value), layout.decimals, units)) {
+    return (negative ? "-" : "") + GeneralForm(std::fabs(value));
+  }
 
   const auto width = static_cast<std::size_t>(layout.decimals + 1);
   if (units.size() < width) units.insert(0, width - units.size(), '0');
@@ -125,14 +145,16 @@ std::string FormatNumber(std::string_view pattern, long double value) {
 }
 
 long long ShownUnits(long double value, int decimals) {
-  const std::string pattern =
-      decimals > 0 ? "0." + std::string(static_cast<std::size_t>(decimals), '0') : "0";
-  const std::string shown = FormatNumber(pattern, value);
+  CheckedResult(value);
   long long units = 0;
-  for (char c : shown) {
-    if (IsDigit(c)) units = units * 10 + (c - '0');
+  if (const auto plain = PlainUnits(std::fabs(value), decimals)) {
+    units = *plain;
+  } else {
+    std::string digits;
+    DigitsOfUnits(std::fabs(value), decimals, digits);
+    for (char c : digits) units = units * 10 + (c - '0');
   }
-  return shown.starts_with('-') ? -units : units;
+  return std::signbit(value) ? -units : units;
 }
 
 namespace {

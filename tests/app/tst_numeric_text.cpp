@@ -249,6 +249,8 @@ class TestNumericText : public QObject {
     QTest::newRow("one decimal, down")            << 5.9132L  << 1 << '.' << 59LL;
     QTest::newRow("one decimal, a tie goes up")   << 0.25L    << 1 << '.' << 3LL;
     QTest::newRow("tie judged on decimal digits") << 1.005L   << 2 << '.' << 101LL;
+    QTest::newRow("double just below the tie")    << (long double)0.15 << 1 << '.' << 1LL;
+    QTest::newRow("near a tie, below it")         << 0.24999L  << 1 << '.' << 2LL;
     QTest::newRow("carry into a new digit")       << 99.96L   << 1 << '.' << 1000LL;
     QTest::newRow("negative, away from zero")     << -3.456L  << 2 << '.' << -346LL;
     QTest::newRow("negative rounding to zero")    << -0.04L   << 1 << '.' << 0LL;

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGraphicsEffect>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
@@ -142,8 +143,9 @@ std::vector<ResultMarks*>& LiveMarks() {
 }
 
 bool IsEmptyResult(const QWidget* result) {
-  const auto* edit = qobject_cast<const QLineEdit*>(result);
-  return edit && edit->text().isEmpty();
+  if (const auto* edit = qobject_cast<const QLineEdit*>(result)) return edit->text().isEmpty();
+  const auto* label = qobject_cast<const QLabel*>(result);
+  return label && label->text().isEmpty();
 }
 
 }  // namespace
@@ -199,22 +201,35 @@ const ResultMarks::Input* ResultMarks::FindInput(const QWidget* widget) const {
 }
 
 void ResultMarks::Written(std::initializer_list<QWidget*> results) {
+  ReadInputs();
   for (Result& result : results_) {
     if (std::find(results.begin(), results.end(), result.widget) == results.end()) continue;
     for (std::size_t i = 0; i < result.inputs.size(); ++i) {
-      result.writtenFrom[i] = result.inputs[i]->shown();
+      result.writtenFrom[i] = result.inputs[i]->shownNow;
     }
   }
-  Refresh();
+  DrawMarks();
 }
 
 void ResultMarks::Refresh() {
-  for (const Input& input : inputs_) MarkInvalidInput(input.widget, !input.taken());
+  ReadInputs();
+  DrawMarks();
+}
+
+void ResultMarks::ReadInputs() {
+  for (Input& input : inputs_) {
+    input.takenNow = input.taken();
+    input.shownNow = input.shown();
+  }
+}
+
+void ResultMarks::DrawMarks() {
+  for (const Input& input : inputs_) MarkInvalidInput(input.widget, !input.takenNow);
   for (const Result& result : results_) {
     bool stale = false;
     for (std::size_t i = 0; i < result.inputs.size() && !stale; ++i) {
       const Input& input = *result.inputs[i];
-      stale = !input.taken() || input.shown() != result.writtenFrom[i];
+      stale = !input.takenNow || input.shownNow != result.writtenFrom[i];
     }
     MarkStale(result.widget, stale && !IsEmptyResult(result.widget));
   }

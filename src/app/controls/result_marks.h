@@ -31,7 +31,8 @@ bool IsStale(const QWidget* result);
 // A window's statement of which inputs feed which results, and the marks that follow from it.
 // An input is invalid when the calculation does not take its text as shown. A result is stale
 // when an input it is computed from is invalid or has changed since the result was written: it
-// then shows the result of other inputs than those on screen. An empty result carries no mark.
+// then shows the result of other inputs than those on screen. An empty result (a field or a note
+// without text) carries no mark.
 class ResultMarks {
  public:
   ResultMarks();
@@ -61,6 +62,9 @@ class ResultMarks {
     QWidget* widget;
     std::function<bool()> taken;
     std::function<QString()> shown;
+    // As last read: each input is read once per refresh, however many results it feeds.
+    bool takenNow = true;
+    QString shownNow = {};
   };
   struct Result {
     QWidget* widget;
@@ -69,6 +73,8 @@ class ResultMarks {
   };
 
   const Input* FindInput(const QWidget* widget) const;
+  void ReadInputs();
+  void DrawMarks();
 
   std::deque<Input> inputs_;  // results point into it
   std::vector<Result> results_;
