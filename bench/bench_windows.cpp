@@ -1,4 +1,5 @@
 // One full Recalculate of each module window, opened through the main window offscreen.
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QTest>
 
@@ -73,6 +74,26 @@ class BenchWindows : public MainWindowTest {
     QBENCHMARK { window->Recalculate(); }
     QCOMPARE(TextOf(window, "risk"), QStringLiteral("14.0 %"));
     QCOMPARE(TextOf(window, "category"), QStringLiteral("Risque très élevé"));
+  }
+
+  // The same man asked about stopping, LDL-C 1 mmol/L and PAS 10 mmHg lower: the benefit too.
+  void score2Change() {
+    auto* window = Open<TFscore2>(&TForm1::Score21Click);
+    window->findChild<QComboBox*>(QStringLiteral("region"))->setCurrentIndex(3);
+    auto* smoker = window->findChild<QComboBox*>(QStringLiteral("smoker"));
+    smoker->setCurrentIndex(1);
+    emit smoker->activated(1);  // what a pick raises: the box to stop becomes usable
+    window->findChild<QComboBox*>(QStringLiteral("unit"))->setCurrentIndex(0);
+    TypeInto(window->findChild<QLineEdit*>(QStringLiteral("total")), QStringLiteral("5.5"));
+    TypeInto(window->findChild<QLineEdit*>(QStringLiteral("hdl")), QStringLiteral("1.3"));
+    window->findChild<QAbstractButton*>(QStringLiteral("stopSmoking"))->click();
+    TypeInto(window->findChild<QLineEdit*>(QStringLiteral("ldlReduction")), QStringLiteral("1"));
+    TypeInto(window->findChild<QLineEdit*>(QStringLiteral("systolicReduction")),
+             QStringLiteral("10"));
+    QBENCHMARK { window->Recalculate(); }
+    QCOMPARE(TextOf(window, "risk"), QStringLiteral("14.0 %"));
+    QCOMPARE(TextOf(window, "changedRisk"), QStringLiteral("4.9 %"));
+    QCOMPARE(TextOf(window, "numberNeededToTreat"), QStringLiteral("11"));
   }
 
   // SCORE2-Diabetes' published man, HbA1c in per cent as French laboratories print it.

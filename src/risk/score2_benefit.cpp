@@ -49,6 +49,8 @@ bool SystolicReductionUsable(long double reduction, int systolic) {
   return ReductionUsable(reduction) && systolic - reduction >= kLowestSystolicLeft;
 }
 
-bool LdlTrialsFewAt(int age) { return age > kFewTrialsAboveAge; }
+bool LdlTrialsFew(int age, const TScore2Change& change) {
+  return change.ldlReduction > 0 && age > kFewTrialsAboveAge;
+}
 
 }  // namespace pulsaris

@@ -39,7 +39,8 @@ bool ReductionUsable(long double reduction);
 bool LdlReductionUsable(long double reduction, long double nonHdl);
 bool SystolicReductionUsable(long double reduction, int systolic);
 
-// Beyond 75 years, the trials of LDL lowering in people without vascular disease are few.
-bool LdlTrialsFewAt(int age);
+// An LDL-C reduction beyond 75 years, where the trials of LDL lowering in people without vascular
+// disease are few.
+bool LdlTrialsFew(int age, const TScore2Change& change);
 
 }  // namespace pulsaris

@@ -26,6 +26,10 @@ constexpr int kYes = 1;
 constexpr TUnitConversion kHbA1cConversions[2] = {{HbA1cMmolToPercent, 3, 4},
                                                   {HbA1cPercentToMmol, 2, 3}};
 
+// Beside the risk after a change, when an LDL-C reduction is asked about beyond 75 years.
+constexpr char kLdlTrialsNote[] =
+    "Au-delà de 75 ans, peu d'essais de baisse du LDL-C sans maladie cardio vasculaire.";
+
 QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -79,7 +83,7 @@ std::optional<long double> Measured(const Edit& field, long double (*toModelUnit
 
 TFscore2::TFscore2(QWidget* parent) : ModuleWindow(parent), ui(std::make_unique<Ui::TFscore2>()) {
   ui->setupUi(this);
-  SetFrame(QStringLiteral("Score2"), QSize(496, 406), QStringLiteral(":/sidebar/score2.svg"),
+  SetFrame(QStringLiteral("Score2"), QSize(496, 536), QStringLiteral(":/sidebar/score2.svg"),
            QStringLiteral("&Score2"));
   AddCopyResultsEntry([this] { return ResultsSummary(); });
   AddMenuSeparator();
@@ -94,7 +98,7 @@ TFscore2::TFscore2(QWidget* parent) : ModuleWindow(parent), ui(std::make_unique<
   ui->region->OnClick = [this] { regionClick(); };
   ui->sex->OnClick = [this] { Recalculate(); };
   ui->age->OnChange = [this] { ageChange(); };
-  ui->smoker->OnClick = [this] { Recalculate(); };
+  ui->smoker->OnClick = [this] { smokerClick(); };
   ui->diabetes->OnClick = [this] { diabetesClick(); };
   ui->diagnosis->OnChange = [this] { Recalculate(); };
   ui->hba1c->OnChange = [this] { Recalculate(); };
@@ -104,8 +108,12 @@ TFscore2::TFscore2(QWidget* parent) : ModuleWindow(parent), ui(std::make_unique<
   ui->total->OnChange = [this] { Recalculate(); };
   ui->hdl->OnChange = [this] { Recalculate(); };
   ui->unit->OnClick = [this] { unitClick(); };
+  ui->stopSmoking->OnClick = [this] { Recalculate(); };
+  ui->ldlReduction->OnChange = [this] { Recalculate(); };
+  ui->systolicReduction->OnChange = [this] { Recalculate(); };
   DeclareMarks();
   ShowDiabetesInputsInUse();
+  ui->stopSmoking->setEnabled(ui->smoker->ItemIndex() == kYes);
 }
 
 void TFscore2::DeclareMarks() {
@@ -143,13 +151,23 @@ void TFscore2::DeclareMarks() {
     return CholesterolTaken(text, ui->total->Text(), false);
   });
   marks_.AddChoice(ui->unit);
-  const std::vector<QWidget*> person{
-      ui->region, ui->sex,       ui->age,      ui->smoker, ui->diabetes, ui->diagnosis, ui->hba1c,
-      ui->egfr,   ui->hba1cUnit, ui->systolic, ui->total,  ui->hdl,      ui->unit};
+  marks_.AddChoice(ui->stopSmoking);
+  marks_.AddText(ui->ldlReduction,
+                 [this](const std::string& text) { return LdlReductionTaken(text); });
+  marks_.AddText(ui->systolicReduction,
+                 [this](const std::string& text) { return SystolicReductionTaken(text); });
+  std::vector<QWidget*> person{ui->region,    ui->sex,   ui->age,  ui->smoker,    ui->diabetes,
+                               ui->diagnosis, ui->hba1c, ui->egfr, ui->hba1cUnit, ui->systolic,
+                               ui->total,     ui->hdl,   ui->unit};
   for (QWidget* result : std::initializer_list<QWidget*>{ui->risk, ui->model, ui->category}) {
     marks_.AddResult(result, person);
   }
   marks_.AddResult(ui->nonHdl, {ui->total, ui->hdl, ui->unit});
+  person.insert(person.end(), {ui->stopSmoking, ui->ldlReduction, ui->systolicReduction});
+  for (QWidget* result : std::initializer_list<QWidget*>{ui->changedRisk, ui->absoluteReduction,
+                                                         ui->numberNeededToTreat, ui->ldlNote}) {
+    marks_.AddResult(result, person);
+  }
 }
 
 TFscore2::~TFscore2() = default;
@@ -164,7 +182,15 @@ QString TFscore2::AboutText() const {
   return AboutWithCredits(
       {QStringLiteral("Score2 1.1"),
        QString::fromUtf8("Risque cardio vasculaire à 10 ans en Europe (SCORE2, SCORE2-Diabète, "
-                         "SCORE2-OP).")});
+                         "SCORE2-OP)."),
+       QString(), QStringLiteral("Si le patient… :"),
+       QStringLiteral("Cholesterol Treatment Trialists' Collaboration. Lancet 2010;376:1670-81"),
+       QStringLiteral("Ettehad D et al. Lancet 2016;387:957-67"),
+       QString::fromUtf8(
+           "Les critères de jugement de ces essais ne sont pas exactement ceux de SCORE2, et "
+           "l'arrêt "
+           "du tabac est compté d'emblée, comme le comptent les tableaux de l'ESC : une estimation "
+           "à discuter, pas une promesse.")});
 }
 
 void TFscore2::Recalculate() {
@@ -183,13 +209,65 @@ void TFscore2::Recalculate() {
   if (!TakeDiabetesInputs(inputs)) return;
   const TScore2Result result = Score2Risk(inputs);
   const std::string nonHdl = FormatNumber("0.00", NonHdlCholesterol(*total, *hdl));
+  // A change not taken leaves its results as they were, marked stale.
+  const std::optional<TScore2Change> change = TakeChange(grams);
+  TScore2Benefit benefit{};
+  if (change) benefit = Score2Benefit(inputs, *change);
   ui->risk->setText(Text(FormatNumber("0.0 %", result.risk)));
   ui->model->setText(Text(Score2ModelName(result.model)));
   ui->category->setText(Text(Score2CategoryWording(result)));
   const QString style = CategoryStyle(result.category);
   if (ui->category->styleSheet() != style) ui->category->setStyleSheet(style);
   ui->nonHdl->setText(Text(nonHdl) + (grams ? QStringLiteral(" g/L") : QStringLiteral(" mmol/L")));
-  marks_.Written({ui->risk, ui->model, ui->category, ui->nonHdl});
+  if (!change) {
+    marks_.Written({ui->risk, ui->model, ui->category, ui->nonHdl});
+    return;
+  }
+  ui->changedRisk->setText(Text(FormatNumber("0.0 %", benefit.changedRisk)));
+  ui->absoluteReduction->setText(Text(FormatNumber("0.0", benefit.absoluteReduction)) +
+                                 QStringLiteral(" points"));
+  ui->numberNeededToTreat->setText(
+      benefit.numberNeededToTreat ? Text(IntegerText(*benefit.numberNeededToTreat)) : QString());
+  const QString note =
+      LdlTrialsFew(inputs.age, *change) ? QString::fromUtf8(kLdlTrialsNote) : QString();
+  if (ui->ldlNote->text() != note) ui->ldlNote->setText(note);
+  marks_.Written({ui->risk, ui->model, ui->category, ui->nonHdl, ui->changedRisk,
+                  ui->absoluteReduction, ui->numberNeededToTreat, ui->ldlNote});
+}
+
+// An empty change is no change. A reduction is taken when the model can: of LDL-C, below the
+// non-HDL cholesterol in the window's unit, as far as the cholesterols can tell; of systolic
+// pressure, leaving 80 mmHg of the pressure the calculation takes.
+bool TFscore2::LdlReductionTaken(const std::string& text) const {
+  if (text.empty()) return true;
+  const auto reduction = TryParseNumber(text);
+  if (!reduction) return false;
+  const auto total = TryParseNumber(ui->total->Text());
+  const auto hdl = TryParseNumber(ui->hdl->Text());
+  if (!total || !hdl || !CholesterolsUsable(*total, *hdl)) return ReductionUsable(*reduction);
+  return LdlReductionUsable(*reduction, NonHdlCholesterol(*total, *hdl));
+}
+
+bool TFscore2::SystolicReductionTaken(const std::string& text) const {
+  if (text.empty()) return true;
+  const auto reduction = TryParseNumber(text);
+  return reduction && SystolicReductionUsable(*reduction, ui->systolicUpDown->PendingPosition());
+}
+
+// The change as entered, LDL-C in mmol/L; nothing when a part of it cannot be taken. A greyed
+// "stop" is not used.
+std::optional<TScore2Change> TFscore2::TakeChange(bool grams) const {
+  TScore2Change change;
+  change.stopSmoking = ui->stopSmoking->isEnabled() && ui->stopSmoking->Checked();
+  const std::string ldl = ui->ldlReduction->Text();
+  const std::string systolic = ui->systolicReduction->Text();
+  if (!LdlReductionTaken(ldl) || !SystolicReductionTaken(systolic)) return std::nullopt;
+  if (!ldl.empty()) {
+    const long double reduction = *TryParseNumber(ldl);
+    change.ldlReduction = grams ? GramsToMmol(reduction) : reduction;
+  }
+  if (!systolic.empty()) change.systolicReduction = *TryParseNumber(systolic);
+  return change;
 }
 
 // The diabetes fields in use, into the inputs; false when one of them cannot be taken.
@@ -237,6 +315,12 @@ void TFscore2::diabetesClick() {
   Recalculate();
 }
 
+// Stopping smoking is for a smoker: greyed otherwise, and not used.
+void TFscore2::smokerClick() {
+  ui->stopSmoking->setEnabled(ui->smoker->ItemIndex() == kYes);
+  Recalculate();
+}
+
 void TFscore2::regionClick() {
   ui->region->setStatusTip(QString::fromUtf8(kRegionHints[ui->region->ItemIndex()]));
   Recalculate();
@@ -244,14 +328,14 @@ void TFscore2::regionClick() {
 
 void TFscore2::unitClick() {
   const int selected = ui->unit->ItemIndex();
-  if (selected == kGrams) {
-    ui->total->setStatusTip(QStringLiteral("Cholestérol total en g/L"));
-    ui->hdl->setStatusTip(QStringLiteral("Cholestérol HDL en g/L"));
-  } else {
-    ui->total->setStatusTip(QStringLiteral("Cholestérol total en mmol/L"));
-    ui->hdl->setStatusTip(QStringLiteral("Cholestérol HDL en mmol/L"));
-  }
-  SwitchUnitTexts(*ui->unit, {ui->total, ui->hdl}, kCholesterolConversions);
+  const QString unit = selected == kGrams ? QStringLiteral("g/L") : QStringLiteral("mmol/L");
+  ui->total->setStatusTip(QStringLiteral("Cholestérol total en ") + unit);
+  ui->hdl->setStatusTip(QStringLiteral("Cholestérol HDL en ") + unit);
+  ui->ldlReduction->setStatusTip(QString::fromUtf8("Baisse du LDL-C en %1, au-dessous du non-HDL ; "
+                                                   "vide : aucune")
+                                     .arg(unit));
+  ui->ldlReductionUnit->setText(unit);
+  SwitchUnitTexts(*ui->unit, {ui->total, ui->hdl, ui->ldlReduction}, kCholesterolConversions);
   Recalculate();
 }
 
@@ -282,6 +366,15 @@ std::string TFscore2::ResultsSummary() const {
   fields.risk = ShownResult(*ui->risk);
   fields.category = ShownResult(*ui->category);
   fields.nonHdl = ShownResult(*ui->nonHdl);
+  fields.stopSmoking = ui->stopSmoking->isEnabled() && ui->stopSmoking->Checked();
+  if (!ui->ldlReduction->text().isEmpty()) fields.ldlReduction = ShownText(*ui->ldlReduction);
+  if (!ui->systolicReduction->text().isEmpty()) {
+    fields.systolicReduction = ShownText(*ui->systolicReduction);
+  }
+  fields.changedRisk = ShownResult(*ui->changedRisk);
+  fields.absoluteReduction = ShownResult(*ui->absoluteReduction);
+  fields.numberNeededToTreat = ShownResult(*ui->numberNeededToTreat);
+  if (!IsStale(ui->ldlNote)) fields.ldlNote = ui->ldlNote->text().toStdString();
   return BuildScore2Summary(fields);
 }
 

@@ -14,6 +14,7 @@ class TFscore2;
 namespace pulsaris {
 
 class Edit;
+struct TScore2Change;
 struct TScore2Inputs;
 
 // Ten-year risk of cardiovascular events in Europe today: SCORE2, SCORE2-Diabetes and SCORE2-OP
@@ -28,6 +29,7 @@ class TFscore2 : public ModuleWindow {
   void Recalculate();
 
   void regionClick();
+  void smokerClick();
   void ageChange();
   void diabetesClick();
   void hba1cUnitClick();
@@ -43,6 +45,9 @@ class TFscore2 : public ModuleWindow {
   bool TakeDiabetesInputs(TScore2Inputs& inputs);
   std::optional<long double> MeasuredHbA1c() const;  // mmol/mol
   void ShowDiabetesInputsInUse();
+  bool LdlReductionTaken(const std::string& text) const;
+  bool SystolicReductionTaken(const std::string& text) const;
+  std::optional<TScore2Change> TakeChange(bool grams) const;
   std::string ResultsSummary() const;
 
   std::unique_ptr<Ui::TFscore2> ui;

@@ -154,6 +154,27 @@ class TestCopyResults : public MainWindowTest {
            "Patient : Homme / 75 ans / Fumeur : Non / PAS 140 mmHg / Cholestérol total 2.00 g/L / HDL 0.50 g/L\r\n"
            "Diabète de type 2 : Oui / DFGe 40 mL/min/1,73 m²\r\n"
            "Risque cardio vasculaire à 10 ans : 19.7 %\r\nCatégorie (ESC 2021) : Risque très élevé (atteinte rénale sévère)\r\nCholestérol non-HDL : 1.50 g/L\r\n";
+    QTest::newRow("Score2, published man who stops and lowers his LDL-C by 1 mmol/L")
+        << "Score21" << [&] { Steps steps = score2Published; steps.push_back(Tick("stopSmoking")); steps.push_back(Type("ldlReduction", "1")); return steps; }()
+        << "Score2 (SCORE2, risque faible)\r\n" + score2Patient +
+           "Risque cardio vasculaire à 10 ans : 5.9 %\r\nCatégorie (ESC 2021) : Risque élevé\r\nCholestérol non-HDL : 4.20 mmol/L\r\n"
+           "Si le patient : arrête de fumer / baisse son LDL-C de 1 mmol/L\r\n"
+           "Risque à 10 ans après changement : 2.7 %\r\nRéduction absolue : 3.2 points\r\nNombre de patients à traiter sur 10 ans : 32\r\n";
+    QTest::newRow("Score2, a pressure reduction not taken: its results left empty")
+        << "Score21" << [&] { Steps steps = score2Published; steps.push_back(Type("systolicReduction", "70")); return steps; }()
+        << "Score2 (SCORE2, risque faible)\r\n" + score2Patient +
+           "Risque cardio vasculaire à 10 ans : 5.9 %\r\nCatégorie (ESC 2021) : Risque élevé\r\nCholestérol non-HDL : 4.20 mmol/L\r\n"
+           "Si le patient : baisse sa PAS de 70 mmHg\r\n"
+           "Risque à 10 ans après changement : \r\nRéduction absolue : \r\nNombre de patients à traiter sur 10 ans : \r\n";
+    QTest::newRow("Score2, a man of 78: the greyed stop left out, the note on the trials")
+        << "Score21" << Steps{Type("age", "78"), Pick("smoker", 1), Tick("stopSmoking"), Pick("smoker", 0), Type("ldlReduction", "0.39")}
+        << "Score2 (SCORE2-OP, risque faible)\r\n"
+           "Patient : Homme / 78 ans / Fumeur : Non / PAS 140 mmHg / Cholestérol total 2.00 g/L / HDL 0.50 g/L\r\n"
+           "Diabète de type 2 : Non\r\n"
+           "Risque cardio vasculaire à 10 ans : 15.8 %\r\nCatégorie (ESC 2021) : Risque très élevé\r\nCholestérol non-HDL : 1.50 g/L\r\n"
+           "Si le patient : baisse son LDL-C de 0.39 g/L\r\n"
+           "Risque à 10 ans après changement : 12.5 %\r\nRéduction absolue : 3.3 points\r\nNombre de patients à traiter sur 10 ans : 31\r\n"
+           "Au-delà de 75 ans, peu d'essais de baisse du LDL-C sans maladie cardio vasculaire.\r\n";
     QTest::newRow("Score2, HDL equal to the total: every result stale")
         << "Score21" << Steps{Pick("region", 2), Type("hdl", "2.00")}
         << "Score2 (risque élevé)\r\n"

@@ -216,6 +216,58 @@ class TestRiskSummary : public QObject {
            "Risque cardio vasculaire à 10 ans : \r\n"
            "Catégorie (ESC 2023) : \r\n"
            "Cholestérol non-HDL : 4.20 mmol/L\r\n";
+    QTest::newRow("a change: all three, its results")
+        << With(Score2Published(), [](auto& f) { f.stopSmoking = true; f.ldlReduction = "1.5"; f.systolicReduction = "20"; f.changedRisk = "1.5 %"; f.absoluteReduction = "4.4 points"; f.numberNeededToTreat = "23"; })
+        << "Score2 (SCORE2, risque faible)\r\n" + published +
+           "Risque cardio vasculaire à 10 ans : 5.9 %\r\n"
+           "Catégorie (ESC 2021) : Risque élevé\r\n"
+           "Cholestérol non-HDL : 4.20 mmol/L\r\n"
+           "Si le patient : arrête de fumer / baisse son LDL-C de 1.5 mmol/L / baisse sa PAS de 20 mmHg\r\n"
+           "Risque à 10 ans après changement : 1.5 %\r\n"
+           "Réduction absolue : 4.4 points\r\n"
+           "Nombre de patients à traiter sur 10 ans : 23\r\n";
+    QTest::newRow("LDL-C alone in g/L beyond 75, with the note on the trials")
+        << TScore2SummaryFields{"Très élevé", "Femme", "78", "Non", "150", "2.30", "0.55", "g/L",
+                                "SCORE2-OP", "25.0 %", "Risque très élevé", "1.75 g/L", "Non",
+                                std::nullopt, std::nullopt, std::nullopt, "%", false, "0.50", std::nullopt,
+                                "20.1 %", "4.9 points", "21", "Note."}
+        << "Score2 (SCORE2-OP, risque très élevé)\r\n"
+           "Patient : Femme / 78 ans / Fumeur : Non / PAS 150 mmHg / Cholestérol total 2.30 g/L / HDL 0.55 g/L\r\n"
+           "Diabète de type 2 : Non\r\n"
+           "Risque cardio vasculaire à 10 ans : 25.0 %\r\n"
+           "Catégorie (ESC 2021) : Risque très élevé\r\n"
+           "Cholestérol non-HDL : 1.75 g/L\r\n"
+           "Si le patient : baisse son LDL-C de 0.50 g/L\r\n"
+           "Risque à 10 ans après changement : 20.1 %\r\n"
+           "Réduction absolue : 4.9 points\r\n"
+           "Nombre de patients à traiter sur 10 ans : 21\r\n"
+           "Note.\r\n";
+    QTest::newRow("a change not taken: its text as it stands, stale results empty")
+        << With(Score2Published(), [](auto& f) { f.systolicReduction = "-5"; })
+        << "Score2 (SCORE2, risque faible)\r\n" + published +
+           "Risque cardio vasculaire à 10 ans : 5.9 %\r\n"
+           "Catégorie (ESC 2021) : Risque élevé\r\n"
+           "Cholestérol non-HDL : 4.20 mmol/L\r\n"
+           "Si le patient : baisse sa PAS de -5 mmHg\r\n"
+           "Risque à 10 ans après changement : \r\n"
+           "Réduction absolue : \r\n"
+           "Nombre de patients à traiter sur 10 ans : \r\n";
+    QTest::newRow("stopping alone, no number to treat")
+        << With(Score2Published(), [](auto& f) { f.stopSmoking = true; f.changedRisk = "5.9 %"; f.absoluteReduction = "0.0 points"; })
+        << "Score2 (SCORE2, risque faible)\r\n" + published +
+           "Risque cardio vasculaire à 10 ans : 5.9 %\r\n"
+           "Catégorie (ESC 2021) : Risque élevé\r\n"
+           "Cholestérol non-HDL : 4.20 mmol/L\r\n"
+           "Si le patient : arrête de fumer\r\n"
+           "Risque à 10 ans après changement : 5.9 %\r\n"
+           "Réduction absolue : 0.0 points\r\n"
+           "Nombre de patients à traiter sur 10 ans : \r\n";
+    QTest::newRow("no change entered: its results left out")
+        << With(Score2Published(), [](auto& f) { f.changedRisk = "5.9 %"; f.absoluteReduction = "0.0 points"; f.ldlNote = "Note."; })
+        << "Score2 (SCORE2, risque faible)\r\n" + published +
+           "Risque cardio vasculaire à 10 ans : 5.9 %\r\n"
+           "Catégorie (ESC 2021) : Risque élevé\r\n"
+           "Cholestérol non-HDL : 4.20 mmol/L\r\n";
     // clang-format on
   }
   void score2() {

@@ -622,10 +622,25 @@ class TestScore2Model : public QObject {
     QVERIFY(!ReductionUsable(-0.01L));
   }
 
-  void ldlTrialsFewBeyond75() {
-    QVERIFY(!LdlTrialsFewAt(75));
-    QVERIFY(LdlTrialsFewAt(76));
-    QVERIFY(LdlTrialsFewAt(89));
+  // The note on the trials of LDL lowering: an LDL-C reduction, beyond 75 years.
+  void ldlTrialsFew_data() {
+    QTest::addColumn<int>("age");
+    QTest::addColumn<double>("ldl");
+    QTest::addColumn<bool>("stop");
+    QTest::addColumn<bool>("few");
+    // clang-format off
+    QTest::newRow("75, LDL-C 1")                  << 75 << 1.0 << false << false;
+    QTest::newRow("76, LDL-C 1")                  << 76 << 1.0 << false << true;
+    QTest::newRow("89, LDL-C 0.01")               << 89 << 0.01 << false << true;
+    QTest::newRow("80, no LDL-C change")          << 80 << 0.0 << true  << false;
+    // clang-format on
+  }
+  void ldlTrialsFew() {
+    QFETCH(int, age);
+    QFETCH(double, ldl);
+    QFETCH(bool, stop);
+    QFETCH(bool, few);
+    QCOMPARE(LdlTrialsFew(age, {stop, ldl, 0.0L}), few);
   }
 
   // HDL is part of the total: a pair with HDL at or above it, or a value not above 0, is no

@@ -21,6 +21,8 @@ constexpr int kPercent = 0;
 constexpr int kMmolPerMol = 1;
 const char* const kDiabetesFields[] = {"diagnosis", "hba1c", "hba1cUnit", "egfr"};
 const char* const kResults[] = {"risk", "model", "nonHdl", "category"};
+const QString kLdlTrialsNote = QString::fromUtf8(
+    "Au-delà de 75 ans, peu d'essais de baisse du LDL-C sans maladie cardio vasculaire.");
 
 }  // namespace
 
@@ -42,6 +44,12 @@ class TestScore2Window : public MainWindowTest {
     return QStringLiteral("%1 | %2 | %3 | %4")
         .arg(Shown("risk"), Shown("model"), Shown("category"), Shown("nonHdl"));
   }
+  // The results of the change, as the user reads them.
+  QString Benefit() const {
+    return QStringLiteral("%1 | %2 | %3")
+        .arg(Shown("changedRisk"), Shown("absoluteReduction"), Shown("numberNeededToTreat"));
+  }
+  QString Note() const { return Find<QLabel>(window, "ldlNote")->text(); }
   QStringList StaleResults() const {
     QStringList stale;
     for (const char* name : kResults) {
@@ -103,7 +111,7 @@ class TestScore2Window : public MainWindowTest {
 
   void opensWithTheResultsOfItsStartValues() {
     QCOMPARE(window->windowTitle(), QStringLiteral("Score2"));
-    QCOMPARE(window->size(), QSize(496, 406));
+    QCOMPARE(window->size(), QSize(496, 536));
     QCOMPARE(QString(QChar(DecimalSeparator())), QStringLiteral("."));
     QCOMPARE(Shown("total"), QStringLiteral("2.00"));
     QCOMPARE(Shown("hdl"), QStringLiteral("0.50"));
@@ -222,7 +230,7 @@ class TestScore2Window : public MainWindowTest {
     QList<QRect> after;
     for (QWidget* child : window->findChildren<QWidget*>()) after << child->geometry();
     QCOMPARE(after, before);
-    QCOMPARE(window->size(), QSize(496, 406));
+    QCOMPARE(window->size(), QSize(496, 536));
   }
 
   // With diabetes the arrows across 69/70 change the model and what is greyed.
@@ -469,8 +477,12 @@ class TestScore2Window : public MainWindowTest {
     auto row = [](const char* name, QStringList steps, QStringList invalid, QStringList stale) {
       QTest::newRow(name) << steps << invalid << stale;
     };
-    const QStringList risk{"category", "model", "risk"};
-    const QStringList all{"category", "model", "nonHdl", "risk"};
+    // The results of a change follow every input; the number to treat is empty at the opening.
+    const QStringList risk{"absoluteReduction", "category", "changedRisk", "model", "risk"};
+    const QStringList all{
+        "absoluteReduction", "category", "changedRisk", "model", "nonHdl", "risk"};
+    const QStringList change{"absoluteReduction", "changedRisk"};
+    const QStringList changeToTreat{"absoluteReduction", "changedRisk", "numberNeededToTreat"};
     // clang-format off
     row("opening", {}, {}, {});
     row("age beyond the range", {"type age 95"}, {"age"}, risk);
@@ -503,6 +515,20 @@ class TestScore2Window : public MainWindowTest {
     row("diagnosis in letters, greyed from 70", {"pick diabetes 1", "type diagnosis abc", "type age 70"}, {}, {});
     row("age lowered under the diagnosis", {"pick diabetes 1", "down age"}, {"diagnosis"}, risk);
     row("HbA1c unit switch", {"pick diabetes 1", "pick hba1cUnit 1"}, {}, {});
+    // The change: 2.00 and 0.50 g/L leave 1.50 g/L of non-HDL cholesterol; 140 mmHg.
+    row("LDL-C reduction negative", {"type ldlReduction -0.1"}, {"ldlReduction"}, change);
+    row("LDL-C reduction in letters, pasted", {"paste ldlReduction un"}, {"ldlReduction"}, change);
+    row("LDL-C reduction equal to the non-HDL", {"type ldlReduction 1.50"}, {"ldlReduction"}, changeToTreat);
+    row("LDL-C reduction just below the non-HDL", {"type ldlReduction 1.49"}, {}, {});
+    row("HDL raised over the LDL-C reduction", {"type ldlReduction 1", "type hdl 1.2"}, {"ldlReduction"}, changeToTreat);
+    row("LDL-C reduction while the total is no number", {"type ldlReduction 0.5", "type total x"}, {"total"}, all + QStringList{"numberNeededToTreat"});
+    row("LDL-C reduction emptied: no change", {"type ldlReduction x", "type ldlReduction "}, {}, {});
+    row("PAS reduction leaving 80 mmHg", {"type systolicReduction 60"}, {}, {});
+    row("PAS reduction leaving 79 mmHg", {"type systolicReduction 61"}, {"systolicReduction"}, changeToTreat);
+    row("PAS reduction negative", {"type systolicReduction -5"}, {"systolicReduction"}, change);
+    row("PAS lowered under its reduction", {"type systolicReduction 40", "type systolic 110"}, {"systolicReduction"}, changeToTreat);
+    row("stop greyed while ticked: not marked", {"pick smoker 1", "click stopSmoking", "pick smoker 0"}, {}, {});
+    row("the note beyond 75 goes stale with its result", {"type age 80", "type ldlReduction 0.5", "type age 95"}, {"age"}, risk + QStringList{"ldlNote", "numberNeededToTreat"});
     // clang-format on
   }
   void marks() {
@@ -511,7 +537,112 @@ class TestScore2Window : public MainWindowTest {
     QFETCH(QStringList, stale);
     ActAll(window, steps);
     QCOMPARE(InvalidInputs(window), invalid);
+    stale.sort();
     QCOMPARE(pulsaris::testing::StaleResults(window), stale);
+  }
+
+  // What the patient's change gives, typed in as a user would: the published smoker of 50 (5.9 %;
+  // 3.4 % as a non-smoker); values by hand from the published equations and the trials' hazard
+  // ratios (see the model's tests).
+  void benefitOfAChange_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("benefit");
+    // clang-format off
+    QTest::newRow("no change")                    << QStringList{}                                         << "5.9 % | 0.0 points | ";
+    QTest::newRow("stops smoking")                << QStringList{"click stopSmoking"}                      << "3.4 % | 2.5 points | 40";
+    QTest::newRow("LDL-C 1 mmol/L")               << QStringList{"type ldlReduction 1"}                    << "4.6 % | 1.3 points | 77";
+    QTest::newRow("PAS 10 mmHg: the shown risks") << QStringList{"type systolicReduction 10"}              << "4.8 % | 1.1 points | 91";
+    QTest::newRow("all three")                    << QStringList{"click stopSmoking", "type ldlReduction 1.5", "type systolicReduction 20"} << "1.5 % | 4.4 points | 23";
+    QTest::newRow("a change emptied")             << QStringList{"type ldlReduction 1", "type ldlReduction "} << "5.9 % | 0.0 points | ";
+    QTest::newRow("stops, ticked twice")          << QStringList{"click stopSmoking", "click stopSmoking"} << "5.9 % | 0.0 points | ";
+    // clang-format on
+  }
+  void benefitOfAChange() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, benefit);
+    EnterPublishedPerson(0, 0, QStringLiteral("50"));
+    ActAll(window, steps);
+    QCOMPARE(Benefit(), benefit);
+    QCOMPARE(Shown("risk"), QStringLiteral("5.9 %"));
+    QCOMPARE(InvalidInputs(window), QStringList{});
+    QCOMPARE(pulsaris::testing::StaleResults(window), QStringList{});
+    QVERIFY(dialogs->errors.isEmpty());
+  }
+
+  // Stopping smoking is for a smoker: greyed for a non-smoker, where a tick left from before is
+  // not used and not marked; nothing moves.
+  void stopSmokingOnlyForASmoker() {
+    auto* stop = Find<CheckBox>(window, "stopSmoking");
+    QList<QRect> before;
+    for (QWidget* child : window->findChildren<QWidget*>()) before << child->geometry();
+    QVERIFY(!stop->isEnabled());
+    Act(window, QStringLiteral("click stopSmoking"));
+    QVERIFY(!stop->isChecked());
+    Pick("smoker", 1);
+    QVERIFY(stop->isEnabled());
+    Act(window, QStringLiteral("click stopSmoking"));
+    QVERIFY(stop->isChecked());
+    // 2.00 and 0.50 g/L: 5.7 %, 3.3 % as a non-smoker.
+    QCOMPARE(Shown("risk") + " | " + Benefit(), QStringLiteral("5.7 % | 3.3 % | 2.4 points | 42"));
+    Pick("smoker", 0);
+    QVERIFY(!stop->isEnabled());
+    QVERIFY(stop->isChecked());
+    QCOMPARE(Shown("risk") + " | " + Benefit(), QStringLiteral("3.3 % | 3.3 % | 0.0 points | "));
+    QCOMPARE(InvalidInputs(window), QStringList{});
+    QList<QRect> after;
+    for (QWidget* child : window->findChildren<QWidget*>()) after << child->geometry();
+    QCOMPARE(after, before);
+  }
+
+  // The LDL-C reduction is in the window's unit and switches with the cholesterols; its hint and
+  // unit follow. 0.50 g/L is 1.29 mmol/L at 2.58.
+  void ldlReductionFollowsTheUnitSwitch() {
+    Pick("smoker", 1);
+    TypeInto(EditNamed("ldlReduction"), QStringLiteral("0.50"));
+    // 5.7 % to 4.1 %.
+    const QString benefit = QStringLiteral("4.1 % | 1.6 points | 63");
+    QCOMPARE(Benefit(), benefit);
+    Pick("unit", kMmol);
+    QCOMPARE(Shown("ldlReduction"), QStringLiteral("1.29"));
+    QCOMPARE(Find<QLabel>(window, "ldlReductionUnit")->text(), QStringLiteral("mmol/L"));
+    QCOMPARE(EditNamed("ldlReduction")->statusTip(),
+             QStringLiteral("Baisse du LDL-C en mmol/L, au-dessous du non-HDL ; vide : aucune"));
+    QCOMPARE(Benefit(), benefit);
+    Pick("unit", kGrams);
+    QCOMPARE(Shown("ldlReduction"), QStringLiteral("0.50"));
+    QCOMPARE(Find<QLabel>(window, "ldlReductionUnit")->text(), QStringLiteral("g/L"));
+    QCOMPARE(EditNamed("ldlReduction")->statusTip(),
+             QStringLiteral("Baisse du LDL-C en g/L, au-dessous du non-HDL ; vide : aucune"));
+    QCOMPARE(Benefit(), benefit);
+    QCOMPARE(pulsaris::testing::StaleResults(window), QStringList{});
+  }
+
+  // Beyond 75 years an LDL-C reduction brings the note on the trials, on one line beside the
+  // results; the arrows across 75/76 take it away and back.
+  void ldlTrialsNote_data() {
+    QTest::addColumn<QString>("age");
+    QTest::addColumn<QString>("ldl");
+    QTest::addColumn<bool>("note");
+    // clang-format off
+    QTest::newRow("75, LDL-C 0.5 g/L")       << "75" << "0.5" << false;
+    QTest::newRow("76, LDL-C 0.5 g/L")       << "76" << "0.5" << true;
+    QTest::newRow("89, LDL-C 0.01 g/L")      << "89" << "0.01" << true;
+    QTest::newRow("80, no LDL-C reduction")  << "80" << ""    << false;
+    QTest::newRow("80, LDL-C reduction of 0") << "80" << "0"  << false;
+    // clang-format on
+  }
+  void ldlTrialsNote() {
+    QFETCH(QString, age);
+    QFETCH(QString, ldl);
+    QFETCH(bool, note);
+    TypeInto(EditNamed("age"), age);
+    TypeInto(EditNamed("ldlReduction"), ldl);
+    QCOMPARE(Note(), note ? kLdlTrialsNote : QString());
+    auto* label = Find<QLabel>(window, "ldlNote");
+    QVERIFY(label->fontMetrics().horizontalAdvance(kLdlTrialsNote) <=
+            label->contentsRect().width());
+    QTest::keyClick(EditNamed("age"), Qt::Key_Up);
+    QCOMPARE(Note(), note || age == QStringLiteral("75") ? kLdlTrialsNote : QString());
   }
 
   void arithmeticErrorShowsTheBoxAndKeepsWorking() {
@@ -550,12 +681,27 @@ class TestScore2Window : public MainWindowTest {
         QStringLiteral("Score2 1.1\r\nRisque cardio vasculaire à 10 ans en Europe (SCORE2, "
                        "SCORE2-Diabète, SCORE2-OP).\r\n\r\n")));
     QVERIFY(dialogs->informations[0].contains(QStringLiteral("l'équipe Pulsaris")));
+    // Where the benefit of a change comes from, and what it is worth.
+    QVERIFY(dialogs->informations[0].contains(QStringLiteral(
+        "\r\n\r\nSi le patient… :\r\n"
+        "Cholesterol Treatment Trialists' Collaboration. Lancet 2010;376:1670-81\r\n"
+        "Ettehad D et al. Lancet 2016;387:957-67\r\n"
+        "Les critères de jugement de ces essais ne sont pas exactement ceux de SCORE2, "
+        "et l'arrêt du tabac est compté d'emblée, comme le comptent les tableaux de "
+        "l'ESC : une estimation à discuter, pas une promesse.\r\n\r\n")));
   }
 
   void tabOrder() {
     QCOMPARE(TabOrder(window, "region", 12),
              (QStringList{"region", "sex", "age", "smoker", "diabetes", "systolic", "total", "hdl",
                           "unit", "risk", "model", "nonHdl"}));
+    // The change after the results, the box passed over for a non-smoker.
+    QCOMPARE(TabOrder(window, "nonHdl", 7),
+             (QStringList{"nonHdl", "category", "ldlReduction", "systolicReduction", "changedRisk",
+                          "absoluteReduction", "numberNeededToTreat"}));
+    Pick("smoker", 1);
+    QCOMPARE(TabOrder(window, "category", 3),
+             (QStringList{"category", "stopSmoking", "ldlReduction"}));
     Pick("diabetes", 1);
     QCOMPARE(TabOrder(window, "smoker", 10),
              (QStringList{"smoker", "diabetes", "diagnosis", "hba1c", "hba1cUnit", "egfr",
