@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QClipboard>
+#include <QLabel>
 #include <algorithm>
 #include <cctype>
 #include <optional>
@@ -22,8 +23,9 @@ namespace pulsaris::testing {
 // The Score2 window against its oracle. The risk, model and category come from the oracle's own
 // copy of the published equations (SCORE2, SCORE2-OP with its diabetes term, SCORE2-Diabetes)
 // and of the guidelines' bands; the texts of both unit switches from exact decimal arithmetic.
-// Also the greyed diabetes fields, the hints, the marks, the focus after typing and the copied
-// summary.
+// The change the patient may make from the trials' hazard ratios on those risks, its reduction and
+// number to treat in whole tenths. Also the greyed fields, the hints, the marks, the focus after
+// typing and the copied summary.
 class Score2Monkey final : public ModuleMonkey {
  public:
   explicit Score2Monkey(TForm1& form)
@@ -36,17 +38,27 @@ class Score2Monkey final : public ModuleMonkey {
   void Bind(ModuleWindow* window) override {
     const char* lists[] = {"region", "sex", "smoker", "diabetes", "hba1cUnit", "unit"};
     for (int i = 0; i < kListCount; ++i) lists_[i] = Find<DropDownList>(window, lists[i]);
-    const char* edits[] = {"age", "systolic", "diagnosis", "hba1c", "egfr", "total", "hdl"};
+    const char* edits[] = {"age", "systolic",     "diagnosis",        "hba1c", "egfr", "total",
+                           "hdl", "ldlReduction", "systolicReduction"};
     for (int i = 0; i < kEditCount; ++i) edits_[i] = Find<Edit>(window, edits[i]);
     const char* spins[] = {"ageUpDown", "systolicUpDown", "diagnosisUpDown"};
     for (int i = 0; i < kSpinCount; ++i) spins_[i] = Find<UpDown>(window, spins[i]);
-    const char* results[] = {"risk", "model", "category", "nonHdl"};
+    const char* results[] = {"risk",
+                             "model",
+                             "category",
+                             "nonHdl",
+                             "changedRisk",
+                             "absoluteReduction",
+                             "numberNeededToTreat"};
     for (int i = 0; i < kResultCount; ++i) results_[i] = Find<QLineEdit>(window, results[i]);
+    stop_ = Find<CheckBox>(window, "stopSmoking");
+    note_ = Find<QLabel>(window, "ldlNote");
+    ldlUnit_ = Find<QLabel>(window, "ldlReductionUnit");
   }
 
   void StartOracle(MonkeyRun&) override {
     o_ = State{};
-    const char* texts[] = {"50", "140", "50", "7.0", "90", "2.00", "0.50"};
+    const char* texts[] = {"50", "140", "50", "7.0", "90", "2.00", "0.50", "", ""};
     for (int i = 0; i < kEditCount; ++i) {
       o_.edits[i].text = QString::fromLatin1(texts[i]);
       o_.edits[i].onChange = [this] { Recalculate(); };
@@ -63,7 +75,7 @@ class Score2Monkey final : public ModuleMonkey {
     MonkeyRandom& random = run.Random();
     o_.focus.clear();
     o_.clipboard.reset();
-    const int roll = random.Below(40);
+    const int roll = random.Below(46);
     if (roll < 6) {
       const int spin = random.Below(kSpinCount);
       if (random.Chance(50)) {
@@ -106,6 +118,18 @@ class Score2Monkey final : public ModuleMonkey {
     } else if (roll < 38) {
       TriggerMenuEntry(run, Window(), QStringLiteral("&Copier les résultats"),
                        [this] { o_.clipboard = Summary(); });
+    } else if (roll < 40) {
+      // Most of what a user would lower it by, the non-HDL cholesterol's reach and beyond.
+      const double high = o_.lists[kUnit] == kGrams ? 2.0 : 5.0;
+      TypeInto(run, kLdlReduction,
+               [high](MonkeyRandom& r) { return DecimalAround(r, 0, high, 2); });
+    } else if (roll < 42) {
+      TypeInto(run, kSystolicReduction, [](MonkeyRandom& r) {
+        return r.Chance(70) ? WholeNumberAround(r, 0, 60) : DecimalAround(r, 0, 90, 1);
+      });
+    } else if (roll < 44) {
+      ToggleCheckBox(run, stop_, o_.stop, random.Chance(50), [this] { Recalculate(); });
+      if (stop_->isEnabled()) o_.focus = stop_->objectName();
     } else {
       EditText(run, results_[random.Below(kResultCount)], nullptr,
                [](MonkeyRandom& r) { return WholeNumberAround(r, 0, 9); });
@@ -132,6 +156,13 @@ class Score2Monkey final : public ModuleMonkey {
     d.Text(QStringLiteral("hba1c's hint"), edits_[kHba1c]->statusTip(), o_.hba1cHint);
     d.Text(QStringLiteral("total's hint"), edits_[kTotal]->statusTip(), o_.totalHint);
     d.Text(QStringLiteral("hdl's hint"), edits_[kHdl]->statusTip(), o_.hdlHint);
+    d.Text(QStringLiteral("ldlReduction's hint"), edits_[kLdlReduction]->statusTip(), o_.ldlHint);
+    d.Text(QStringLiteral("ldlReduction's unit"), ldlUnit_->text(), o_.ldlUnit);
+    d.Value(QStringLiteral("stopSmoking checked"), stop_->isChecked(), o_.stop);
+    d.Value(QStringLiteral("stopSmoking enabled"), stop_->isEnabled(), Smoker());
+    d.Value(QStringLiteral("stopSmoking marked as not taken"), IsInvalidInput(stop_), false);
+    d.Text(QStringLiteral("ldlNote"), note_->text(), o_.note);
+    d.Value(QStringLiteral("ldlNote marked stale"), IsStale(note_), NoteStale());
     for (int i = 0; i < kResultCount; ++i) {
       d.Text(results_[i]->objectName(), results_[i]->text(), o_.results[i]);
       d.Value(results_[i]->objectName() + QStringLiteral(" marked stale"), IsStale(results_[i]),
@@ -141,6 +172,12 @@ class Score2Monkey final : public ModuleMonkey {
     d.Pattern(QStringLiteral("risk"), results_[kRisk]->text(), ResultPattern("0|\\d+%sep\\d %"));
     d.Pattern(QStringLiteral("nonHdl"), results_[kNonHdl]->text(),
               ResultPattern("(-?\\d+%sep\\d\\d (g/L|mmol/L))?"));
+    d.Pattern(QStringLiteral("changedRisk"), results_[kChangedRisk]->text(),
+              ResultPattern("\\d+%sep\\d %"));
+    d.Pattern(QStringLiteral("absoluteReduction"), results_[kAbsoluteReduction]->text(),
+              ResultPattern("-?\\d+%sep\\d points"));
+    d.Pattern(QStringLiteral("numberNeededToTreat"), results_[kNumberNeededToTreat]->text(),
+              ResultPattern("([1-9]\\d*)?"));
     if (!o_.focus.isEmpty()) {
       d.Text(QStringLiteral("the focus"),
              Window()->focusWidget() ? Window()->focusWidget()->objectName() : QString(), o_.focus);
@@ -153,12 +190,38 @@ class Score2Monkey final : public ModuleMonkey {
 
  private:
   enum { kRegion, kSex, kSmoker, kDiabetes, kHba1cUnit, kUnit, kListCount };
-  enum { kAge, kSystolic, kDiagnosis, kHba1c, kEgfr, kTotal, kHdl, kEditCount };
+  enum {
+    kAge,
+    kSystolic,
+    kDiagnosis,
+    kHba1c,
+    kEgfr,
+    kTotal,
+    kHdl,
+    kLdlReduction,  // the change from here on
+    kSystolicReduction,
+    kEditCount
+  };
   static constexpr int kSpinCount = 3;  // the first three edits
-  enum { kRisk, kModel, kCategory, kNonHdl, kResultCount };
+  enum {
+    kRisk,
+    kModel,
+    kCategory,
+    kNonHdl,
+    kChangedRisk,  // the change's from here on
+    kAbsoluteReduction,
+    kNumberNeededToTreat,
+    kResultCount
+  };
   static constexpr int kGrams = 1;
   static constexpr int kPercent = 0;
   static constexpr int kYes = 1;
+
+  static constexpr const char* kLdlTrialsNote =
+      "Au-delà de 75 ans, peu d'essais de baisse du LDL-C sans maladie cardio vasculaire.";
+  static QString LdlHint(const QString& unit) {
+    return QStringLiteral("Baisse du LDL-C en %1, au-dessous du non-HDL ; vide : aucune").arg(unit);
+  }
 
   static constexpr const char* kRegionHints[] = {
       "Pays à risque faible : France, Belgique, Espagne, Royaume-Uni...",
@@ -201,6 +264,8 @@ class Score2Monkey final : public ModuleMonkey {
   // ---- What the window shows: which fields are in use, and taken ----
 
   bool Diabetes() const { return o_.lists[kDiabetes] == kYes; }
+  // Stopping smoking is for a smoker; the box is greyed, and not used, otherwise.
+  bool Smoker() const { return o_.lists[kSmoker] == kYes; }
   // SCORE2-Diabetes' own variables count under 70; from 70 on, only the eGFR.
   bool Enabled(int field) const {
     if (field == kDiagnosis || field == kHba1c)
@@ -248,33 +313,59 @@ class Score2Monkey final : public ModuleMonkey {
         }
       case kEgfr:
         return Positive(Number(kEgfr));
+      case kLdlReduction:
+      case kSystolicReduction:
+        return ChangeTaken(field);
       default:
         return CholesterolTaken(field);
     }
   }
 
-  // What each input showed: list items and texts.
-  QStringList Shown() const {
+  // An empty change is none. A reduction is 0 or more; of LDL-C, below the total minus HDL when
+  // both can be taken; of systolic pressure, leaving 80 mmHg of the pressure the arrows read.
+  bool ChangeTaken(int field) const {
+    if (o_.edits[field].text.isEmpty()) return true;
+    const auto reduction = Number(field);
+    if (!reduction || *reduction < 0) return false;
+    if (field == kSystolicReduction) return o_.spins[kSystolic].Reading() - *reduction >= 80;
+    if (!CholesterolTaken(kTotal) || !CholesterolTaken(kHdl)) return true;
+    return *reduction < *Number(kTotal) - *Number(kHdl);
+  }
+
+  // What each input showed: list items and texts, and the change when asked.
+  QStringList Shown(bool withChange) const {
     QStringList shown;
     for (int list : o_.lists) shown << QString::number(list);
-    for (const ShadowEdit& edit : o_.edits) shown << edit.text;
+    for (int field = 0; field < kLdlReduction; ++field) shown << o_.edits[field].text;
+    if (withChange) {
+      shown << QString::number(o_.stop) << o_.edits[kLdlReduction].text
+            << o_.edits[kSystolicReduction].text;
+    }
     return shown;
   }
   // A written result goes stale when an input it comes from is not taken or shows otherwise;
-  // the non-HDL comes from the cholesterols and their unit alone.
+  // the non-HDL comes from the cholesterols and their unit alone, the change's results from the
+  // change too.
   bool Stale(int result) const {
     if (o_.results[result].isEmpty()) return false;
-    const QStringList now = Shown();
-    const QStringList& from = o_.writtenFrom[result == kNonHdl ? 1 : 0];
     if (result == kNonHdl) {
+      const QStringList& from = o_.writtenFrom[1];
       return !Taken(kTotal) || !Taken(kHdl) || o_.edits[kTotal].text != from[0] ||
              o_.edits[kHdl].text != from[1] || o_.lists[kUnit] != from[2].toInt();
     }
+    if (result >= kChangedRisk) return ChangeStale();
+    for (int field = 0; field < kLdlReduction; ++field) {
+      if (!Taken(field)) return true;
+    }
+    return Shown(false) != o_.writtenFrom[0];
+  }
+  bool ChangeStale() const {
     for (int field = 0; field < kEditCount; ++field) {
       if (!Taken(field)) return true;
     }
-    return now != from;
+    return Shown(true) != o_.writtenFrom[2];
   }
+  bool NoteStale() const { return !o_.note.isEmpty() && ChangeStale(); }
 
   // ---- The published equations ----
 
@@ -427,11 +518,9 @@ class Score2Monkey final : public ModuleMonkey {
         p.hba1c = *hba1c;
       }
     }
-    const std::string risk = FormatNumber("0.0 %", PublishedRisk(p));
-    long long tenths = 0;
-    for (char c : risk) {
-      if (c >= '0' && c <= '9') tenths = tenths * 10 + (c - '0');
-    }
+    const long double published = PublishedRisk(p);
+    const std::string risk = FormatNumber("0.0 %", published);
+    const long long tenths = Tenths(risk);
     o_.results[kRisk] = QString::fromStdString(risk);
     o_.results[kModel] = QString::fromUtf8(p.age >= kOlderFrom ? "SCORE2-OP"
                                            : p.diabetes        ? "SCORE2-Diabète"
@@ -439,9 +528,54 @@ class Score2Monkey final : public ModuleMonkey {
     ShowBand(Band(p, tenths), p.diabetes && p.egfr < 45);
     o_.results[kNonHdl] = QString::fromStdString(FormatNumber("0.00", *total - *hdl)) +
                           (grams ? QStringLiteral(" g/L") : QStringLiteral(" mmol/L"));
-    o_.writtenFrom[0] = Shown();
+    o_.writtenFrom[0] = Shown(false);
     o_.writtenFrom[1] = {o_.edits[kTotal].text, o_.edits[kHdl].text,
                          QString::number(o_.lists[kUnit])};
+    if (ChangeTaken(kLdlReduction) && ChangeTaken(kSystolicReduction)) {
+      ShowChange(p, published, tenths, grams);
+    }
+  }
+
+  // The digits of a number written with one decimal, as a whole number of tenths.
+  static long long Tenths(const std::string& text) {
+    long long tenths = 0;
+    for (char c : text) {
+      if (c >= '0' && c <= '9') tenths = tenths * 10 + (c - '0');
+    }
+    return tenths;
+  }
+
+  // Stopping smoking: the same equations for a non-smoker. Then HR = 0.78 per mmol/L of LDL-C and
+  // 0.80 per 10 mmHg, r' = 100 (1 - (1 - r / 100)^HR). The reduction is that of the two risks as
+  // written, in tenths; the number to treat 1000 / tenths, rounded up.
+  void ShowChange(const TPerson& person, long double published, long long tenths, bool grams) {
+    long double changed = published;
+    if (o_.stop && Smoker()) {
+      TPerson nonSmoker = person;
+      nonSmoker.smoker = 0;
+      changed = PublishedRisk(nonSmoker);
+    }
+    const auto ldl = Number(kLdlReduction);
+    const auto systolic = Number(kSystolicReduction);
+    const long double ldlMmol = ldl ? (grams ? CheckedResult(*ldl * 2.58L) : *ldl) : 0;
+    const long double pressure = systolic ? *systolic : 0;
+    if (ldlMmol != 0 || pressure != 0) {
+      const long double ratio = CheckedPow(0.78L, ldlMmol) * CheckedPow(0.80L, pressure / 10);
+      changed = CheckedResult(100 * (1 - CheckedPow(1 - changed / 100, ratio)));
+    }
+    const std::string changedText = FormatNumber("0.0 %", changed);
+    const long long reduction = tenths - Tenths(changedText);
+    const long long size = reduction < 0 ? -reduction : reduction;
+    o_.results[kChangedRisk] = QString::fromStdString(changedText);
+    o_.results[kAbsoluteReduction] = QStringLiteral("%1%2%3%4 points")
+                                         .arg(reduction < 0 ? QStringLiteral("-") : QString())
+                                         .arg(size / 10)
+                                         .arg(QChar(DecimalSeparator()))
+                                         .arg(size % 10);
+    o_.results[kNumberNeededToTreat] =
+        reduction > 0 ? QString::number((1000 + reduction - 1) / reduction) : QString();
+    o_.note = ldlMmol > 0 && person.age > 75 ? QString::fromUtf8(kLdlTrialsNote) : QString();
+    o_.writtenFrom[2] = Shown(true);
   }
 
   void UnitClick() {
@@ -449,13 +583,15 @@ class Score2Monkey final : public ModuleMonkey {
     const QString unit = grams ? QStringLiteral("g/L") : QStringLiteral("mmol/L");
     o_.totalHint = QStringLiteral("Cholestérol total en ") + unit;
     o_.hdlHint = QStringLiteral("Cholestérol HDL en ") + unit;
+    o_.ldlHint = LdlHint(unit);
+    o_.ldlUnit = unit;
     // Two decimals either way, through the factor 2.58 mmol/L per g/L.
     const TSwitch toMmol{[](const Fraction& v) { return v * kMmolPerGram; }, &GramsToMmolExtended,
                          2, 2};
     const TSwitch toGrams{[](const Fraction& v) { return v / kMmolPerGram; }, &MmolToGramsExtended,
                           2, 2};
-    SwitchTexts(o_.lists[kUnit], o_.unitTag, {kTotal, kHdl}, grams ? toGrams : toMmol,
-                grams ? toMmol : toGrams);
+    SwitchTexts(o_.lists[kUnit], o_.unitTag, {kTotal, kHdl, kLdlReduction},
+                grams ? toGrams : toMmol, grams ? toMmol : toGrams);
     Recalculate();
   }
 
@@ -580,6 +716,14 @@ class Score2Monkey final : public ModuleMonkey {
     f.risk = result(kRisk);
     f.category = result(kCategory);
     f.nonHdl = result(kNonHdl);
+    f.stopSmoking = o_.stop && Smoker();
+    if (!o_.edits[kLdlReduction].text.isEmpty()) f.ldlReduction = text(kLdlReduction);
+    if (!o_.edits[kSystolicReduction].text.isEmpty())
+      f.systolicReduction = text(kSystolicReduction);
+    f.changedRisk = result(kChangedRisk);
+    f.absoluteReduction = result(kAbsoluteReduction);
+    f.numberNeededToTreat = result(kNumberNeededToTreat);
+    if (!NoteStale()) f.ldlNote = o_.note.toStdString();
     return QString::fromStdString(BuildScore2Summary(f));
   }
 
@@ -591,10 +735,15 @@ class Score2Monkey final : public ModuleMonkey {
     QString hba1cHint = QStringLiteral("HbA1c en %");
     QString totalHint = QStringLiteral("Cholestérol total en g/L");
     QString hdlHint = QStringLiteral("Cholestérol HDL en g/L");
-    QString results[kResultCount] = {QStringLiteral("0"), QString(), QString(), QString()};
+    QString ldlHint = LdlHint(QStringLiteral("g/L"));
+    QString ldlUnit = QStringLiteral("g/L");
+    bool stop = false;
+    QString results[kResultCount] = {QStringLiteral("0")};
     QString colour;
-    QStringList writtenFrom[2];  // every input's shown state; the cholesterols' and their unit
-    QString focus;               // the control that must have the focus, when the oracle knows it
+    QString note;
+    // Every input's shown state; the cholesterols' and their unit; every input's and the change's.
+    QStringList writtenFrom[3];
+    QString focus;  // the control that must have the focus, when the oracle knows it
     std::optional<QString> clipboard;
   } o_;
 
@@ -602,6 +751,9 @@ class Score2Monkey final : public ModuleMonkey {
   Edit* edits_[kEditCount] = {};
   UpDown* spins_[kSpinCount] = {};
   QLineEdit* results_[kResultCount] = {};
+  CheckBox* stop_ = nullptr;
+  QLabel* note_ = nullptr;
+  QLabel* ldlUnit_ = nullptr;
 };
 
 }  // namespace pulsaris::testing
