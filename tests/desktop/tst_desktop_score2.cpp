@@ -1,6 +1,7 @@
 // The Score2 window under a real X server: keyboard picks in its lists, a real paste, the focus
 // after keys, the side-bar button under a real pointer.
 
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QCursor>
 #include <QProcess>
@@ -119,6 +120,35 @@ class TestDesktopScore2 : public MainWindowTest {
     QTRY_COMPARE(Shown("hba1c"), QStringLiteral("50.00"));
     QCOMPARE(Shown("risk"), QStringLiteral("11.0 %"));
     QCOMPARE(QApplication::focusWidget(), Find<QWidget>(window, "hba1cUnit"));
+    QVERIFY(dialogs->errors.isEmpty());
+  }
+
+  // The published smoker of 50 asked about stopping, 1 mmol/L less LDL-C and 10 mmHg less, from
+  // the keyboard alone: the box to stop opens to Tab once he smokes, Space ticks it, and Tab goes
+  // on from the results into the change. 5.9 %; 2.1 % after (3.4 % as a non-smoker, HR 0.78 x
+  // 0.80), 3.8 points, 27 to treat.
+  void changeFromTheKeyboard() {
+    QTRY_COMPARE(QApplication::focusWidget(), Find<QWidget>(window, "region"));
+    PressKeys({"Tab", "Tab", "Tab", "Down"});  // sex, age, smoker: Oui
+    QTRY_COMPARE(Find<DropDownList>(window, "smoker")->currentText(), QStringLiteral("Oui"));
+    QTRY_VERIFY(Find<QWidget>(window, "stopSmoking")->isEnabled());
+    PressKeys({"Tab", "Tab", "Tab", "Tab", "Tab", "Up"});  // diabetes to unit: mmol/L
+    QTRY_COMPARE(Find<DropDownList>(window, "unit")->currentText(), QStringLiteral("mmol/L"));
+    PressKeys({"shift+Tab", "shift+Tab", "ctrl+a", "5", "period", "5", "Tab", "ctrl+a", "1",
+               "period", "3"});
+    QTRY_COMPARE(Shown("hdl"), QStringLiteral("1.3"));
+    // unit, the four results, then the box to stop smoking
+    PressKeys({"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "space"});
+    QTRY_VERIFY(Find<QAbstractButton>(window, "stopSmoking")->isChecked());
+    QCOMPARE(QApplication::focusWidget(), Find<QWidget>(window, "stopSmoking"));
+    PressKeys({"Tab", "1", "Tab", "1", "0"});
+    QTRY_COMPARE(Shown("systolicReduction"), QStringLiteral("10"));
+    QCOMPARE(Shown("ldlReduction"), QStringLiteral("1"));
+    QCOMPARE(Shown("risk"), QStringLiteral("5.9 %"));
+    QCOMPARE(Shown("changedRisk"), QStringLiteral("2.1 %"));
+    QCOMPARE(Shown("absoluteReduction"), QStringLiteral("3.8 points"));
+    QCOMPARE(Shown("numberNeededToTreat"), QStringLiteral("27"));
+    QVERIFY(!IsStale(Find<QWidget>(window, "changedRisk")));
     QVERIFY(dialogs->errors.isEmpty());
   }
 
