@@ -16,7 +16,11 @@ constexpr int kFewTrialsAboveAge = 75;
 }  // namespace
 
 TScore2Benefit Score2Benefit(const TScore2Inputs& inputs, const TScore2Change& change) {
-  const long double risk = Score2Risk(inputs).risk;
+  return Score2Benefit(inputs, Score2Risk(inputs).risk, change);
+}
+
+TScore2Benefit Score2Benefit(const TScore2Inputs& inputs, long double risk,
+                             const TScore2Change& change) {
   long double changed = risk;
   if (change.stopSmoking && inputs.smoker != 0) {
     TScore2Inputs nonSmoker = inputs;

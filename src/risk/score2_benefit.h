@@ -28,6 +28,9 @@ struct TScore2Benefit {
 // reduction is that of the two risks as shown with one decimal, so what the doctor reads adds up.
 // Throws FloatingPointError where Score2Risk does.
 TScore2Benefit Score2Benefit(const TScore2Inputs& inputs, const TScore2Change& change);
+// The same from `risk`, what Score2Risk gave for these inputs, where the caller has it already.
+TScore2Benefit Score2Benefit(const TScore2Inputs& inputs, long double risk,
+                             const TScore2Change& change);
 
 // 100 / the reduction, rounded up, from the shown reduction in tenths of a point (67 for 6.7
 // points gives 15); none without a reduction.

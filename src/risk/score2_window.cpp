@@ -212,7 +212,7 @@ void TFscore2::Recalculate() {
   // A change not taken leaves its results as they were, marked stale.
   const std::optional<TScore2Change> change = TakeChange(grams);
   TScore2Benefit benefit{};
-  if (change) benefit = Score2Benefit(inputs, *change);
+  if (change) benefit = Score2Benefit(inputs, result.risk, *change);
   ui->risk->setText(Text(FormatNumber("0.0 %", result.risk)));
   ui->model->setText(Text(Score2ModelName(result.model)));
   ui->category->setText(Text(Score2CategoryWording(result)));

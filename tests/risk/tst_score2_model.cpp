@@ -558,6 +558,10 @@ class TestScore2Model : public QObject {
                  QString::fromStdString(FormatNumber("0.0", benefit.absoluteReduction)),
              shown);
     QCOMPARE(benefit.risk, Score2Risk(inputs).risk);
+    // From the risk the caller has, the same.
+    const TScore2Benefit fromRisk = Score2Benefit(inputs, benefit.risk, {stop, ldl, systolic});
+    QCOMPARE(fromRisk.changedRisk, benefit.changedRisk);
+    QCOMPARE(fromRisk.numberNeededToTreat, benefit.numberNeededToTreat);
     // A whole number of tenths, as near as the type holds it.
     QCOMPARE(FormatNumber("0.000000", benefit.absoluteReduction),
              FormatNumber("0.0", benefit.absoluteReduction) + "00000");
