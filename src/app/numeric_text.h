@@ -21,7 +21,7 @@ std::int32_t ParseWholeNumber(std::string_view text);  // throws ConversionError
 
 // The value as FormatNumber writes it with `decimals` decimals, in units of the last one, signed:
 // 12.35 at one decimal shows "12.4", 124 here. For values FormatNumber writes without exponent
-// (below 10^17) and a result within long long.
+// (below 10^18) and a result within long long.
 long long ShownUnits(long double value, int decimals);
 
 // Decimal digits with a leading "-" when negative, never grouped.

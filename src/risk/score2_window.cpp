@@ -186,11 +186,9 @@ QString TFscore2::AboutText() const {
        QString(), QStringLiteral("Si le patient… :"),
        QStringLiteral("Cholesterol Treatment Trialists' Collaboration. Lancet 2010;376:1670-81"),
        QStringLiteral("Ettehad D et al. Lancet 2016;387:957-67"),
-       QString::fromUtf8(
-           "Les critères de jugement de ces essais ne sont pas exactement ceux de SCORE2, et "
-           "l'arrêt "
-           "du tabac est compté d'emblée, comme le comptent les tableaux de l'ESC : une estimation "
-           "à discuter, pas une promesse.")});
+       QString::fromUtf8("Les critères de jugement de ces essais ne sont pas exactement ceux de "
+                         "SCORE2, et l'arrêt du tabac est compté d'emblée, comme le comptent les "
+                         "tableaux de l'ESC : une estimation à discuter, pas une promesse.")});
 }
 
 void TFscore2::Recalculate() {

@@ -602,18 +602,19 @@ class TestScore2Window : public MainWindowTest {
     // 5.7 % to 4.1 %.
     const QString benefit = QStringLiteral("4.1 % | 1.6 points | 63");
     QCOMPARE(Benefit(), benefit);
-    Pick("unit", kMmol);
-    QCOMPARE(Shown("ldlReduction"), QStringLiteral("1.29"));
-    QCOMPARE(Find<QLabel>(window, "ldlReductionUnit")->text(), QStringLiteral("mmol/L"));
-    QCOMPARE(EditNamed("ldlReduction")->statusTip(),
-             QStringLiteral("Baisse du LDL-C en mmol/L, au-dessous du non-HDL ; vide : aucune"));
-    QCOMPARE(Benefit(), benefit);
-    Pick("unit", kGrams);
-    QCOMPARE(Shown("ldlReduction"), QStringLiteral("0.50"));
-    QCOMPARE(Find<QLabel>(window, "ldlReductionUnit")->text(), QStringLiteral("g/L"));
-    QCOMPARE(EditNamed("ldlReduction")->statusTip(),
-             QStringLiteral("Baisse du LDL-C en g/L, au-dessous du non-HDL ; vide : aucune"));
-    QCOMPARE(Benefit(), benefit);
+    struct TSwitch {
+      int item;
+      QString unit, text;
+    };
+    for (const TSwitch& to : {TSwitch{kMmol, "mmol/L", "1.29"}, TSwitch{kGrams, "g/L", "0.50"}}) {
+      Pick("unit", to.item);
+      QCOMPARE(Shown("ldlReduction"), to.text);
+      QCOMPARE(Find<QLabel>(window, "ldlReductionUnit")->text(), to.unit);
+      QCOMPARE(EditNamed("ldlReduction")->statusTip(),
+               QStringLiteral("Baisse du LDL-C en %1, au-dessous du non-HDL ; vide : aucune")
+                   .arg(to.unit));
+      QCOMPARE(Benefit(), benefit);
+    }
     QCOMPARE(pulsaris::testing::StaleResults(window), QStringList{});
   }
 
