@@ -217,6 +217,18 @@ TScore2Category Score2Category(const TScore2Inputs& inputs, long double risk) {
   return Score2Category(inputs.age, risk);
 }
 
+long double Score2ChartRisk(const TScore2Inputs& patient, int age, int systolic,
+                            long double nonHdl) {
+  const TScore2Inputs cell{.sex = patient.sex,
+                           .age = age,
+                           .smoker = patient.smoker,
+                           .systolic = systolic,
+                           .totalCholesterol = CheckedResult(nonHdl + patient.hdl),
+                           .hdl = patient.hdl,
+                           .region = patient.region};
+  return Score2Risk(cell).risk;
+}
+
 std::string_view Score2ModelName(TScore2Model model) {
   switch (model) {
     case TScore2Model::Score2:

@@ -52,6 +52,12 @@ TScore2Category Score2Category(int age, long double risk);
 // high whatever the risk.
 TScore2Category Score2Category(const TScore2Inputs& inputs, long double risk);
 
+// This patient's ten-year risk (per cent) with age, systolic pressure and non-HDL cholesterol
+// (mmol/L) set to a chart cell's; HDL, sex, region and smoking the patient's; computed as for a
+// person without diabetes (SCORE2 below 70, SCORE2-OP from 70), as the guideline's charts are.
+long double Score2ChartRisk(const TScore2Inputs& patient, int age, int systolic,
+                            long double nonHdl);
+
 // "SCORE2", "SCORE2-OP", "SCORE2-Diabète"
 std::string_view Score2ModelName(TScore2Model model);
 std::string_view Score2CategoryText(TScore2Category category);  // in French
