@@ -1,11 +1,13 @@
 // One full Recalculate of each module window, opened through the main window offscreen.
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QTest>
 
 #include "heart_failure/hfss_window.h"
 #include "risk/chd_window.h"
 #include "risk/rcva1_window.h"
+#include "risk/score2_chart_window.h"
 #include "risk/score2_window.h"
 #include "risk/score_window.h"
 #include "support/gui_test_support.h"
@@ -22,6 +24,17 @@ class BenchWindows : public MainWindowTest {
   Window* Open(void (TForm1::*launch)()) {
     auto* window = OpenModule<Window>(*form, launch);
     if (!window) qFatal("the module window did not open");
+    return window;
+  }
+
+  // The published man of 50 in the very high-risk region, in mmol/L.
+  TFscore2* OpenPublishedScore2Man() {
+    auto* window = Open<TFscore2>(&TForm1::Score21Click);
+    window->findChild<QComboBox*>(QStringLiteral("region"))->setCurrentIndex(3);
+    window->findChild<QComboBox*>(QStringLiteral("smoker"))->setCurrentIndex(1);
+    window->findChild<QComboBox*>(QStringLiteral("unit"))->setCurrentIndex(0);
+    TypeInto(window->findChild<QLineEdit*>(QStringLiteral("total")), QStringLiteral("5.5"));
+    TypeInto(window->findChild<QLineEdit*>(QStringLiteral("hdl")), QStringLiteral("1.3"));
     return window;
   }
 
@@ -65,12 +78,7 @@ class BenchWindows : public MainWindowTest {
 
   // The published man of 50 in the very high-risk region: every result written each time.
   void score2() {
-    auto* window = Open<TFscore2>(&TForm1::Score21Click);
-    window->findChild<QComboBox*>(QStringLiteral("region"))->setCurrentIndex(3);
-    window->findChild<QComboBox*>(QStringLiteral("smoker"))->setCurrentIndex(1);
-    window->findChild<QComboBox*>(QStringLiteral("unit"))->setCurrentIndex(0);
-    TypeInto(window->findChild<QLineEdit*>(QStringLiteral("total")), QStringLiteral("5.5"));
-    TypeInto(window->findChild<QLineEdit*>(QStringLiteral("hdl")), QStringLiteral("1.3"));
+    auto* window = OpenPublishedScore2Man();
     QBENCHMARK { window->Recalculate(); }
     QCOMPARE(TextOf(window, "risk"), QStringLiteral("14.0 %"));
     QCOMPARE(TextOf(window, "category"), QStringLiteral("Risque très élevé"));
@@ -94,6 +102,29 @@ class BenchWindows : public MainWindowTest {
     QCOMPARE(TextOf(window, "risk"), QStringLiteral("14.0 %"));
     QCOMPARE(TextOf(window, "changedRisk"), QStringLiteral("4.9 %"));
     QCOMPARE(TextOf(window, "numberNeededToTreat"), QStringLiteral("11"));
+  }
+
+  // The published man of 50 with the risk chart open: Recalculate only tells the chart, which
+  // reads the patient again as it draws, apart.
+  void score2WithTheChartOpen() {
+    auto* window = OpenPublishedScore2Man();
+    window->findChild<QAction*>(QStringLiteral("Tableauderisque1"))->trigger();
+    QVERIFY(qobject_cast<TFscore2Chart*>(form->ClientArea()->activeSubWindow()->widget()));
+    QBENCHMARK { window->Recalculate(); }
+    QCOMPARE(TextOf(window, "risk"), QStringLiteral("14.0 %"));
+  }
+
+  // The chart drawn anew after a change: its cells computed and painted.
+  void score2ChartRedrawn() {
+    auto* window = Open<TFscore2>(&TForm1::Score21Click);
+    window->findChild<QAction*>(QStringLiteral("Tableauderisque1"))->trigger();
+    auto* chart = qobject_cast<TFscore2Chart*>(form->ClientArea()->activeSubWindow()->widget());
+    QVERIFY(chart);
+    auto* view = chart->findChild<QWidget*>(QStringLiteral("chart"));
+    QBENCHMARK {
+      window->Recalculate();
+      view->repaint();
+    }
   }
 
   // SCORE2-Diabetes' published man, HbA1c in per cent as French laboratories print it.

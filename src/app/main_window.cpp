@@ -205,9 +205,9 @@ void TForm1::UpdateWindowMenu() {
 QList<QMdiSubWindow*> TForm1::OpenChildren() const {
   QList<QMdiSubWindow*> open;
   for (QMdiSubWindow* child : mdiArea_->subWindowList(QMdiArea::CreationOrder)) {
-    for (const auto& reference : references_) {
-      if (reference == child) open << child;
-    }
+    bool tracked = companions_.contains(child);
+    for (const auto& reference : references_) tracked = tracked || reference == child;
+    if (tracked) open << child;
   }
   return open;
 }
@@ -230,6 +230,7 @@ void TForm1::OpenModule(TModule module) {
         references_[static_cast<std::size_t>(module)] = nullptr;
         UpdateMenus();
       });
+      connect(window, &ModuleWindow::CompanionOpened, this, &TForm1::AdoptCompanion);
       reference = window->OpenIn(mdiArea_);
     }
     reference->move(0, 0);
@@ -239,6 +240,16 @@ void TForm1::OpenModule(TModule module) {
     mdiArea_->setActiveSubWindow(reference);
     UpdateMenus();
   });
+}
+
+void TForm1::AdoptCompanion(ModuleWindow* companion) {
+  QPointer<QMdiSubWindow> child = qobject_cast<QMdiSubWindow*>(companion->parentWidget());
+  companions_ << child;
+  connect(companion, &ModuleWindow::Closed, this, [this, child] {
+    companions_.removeAll(child);
+    UpdateMenus();
+  });
+  UpdateMenus();
 }
 
 void TForm1::MergeModuleMenu(QMdiSubWindow* active) {

@@ -48,6 +48,7 @@ class TForm1 : public QMainWindow {
   void CreateSideBar();
   void CreateStatusBar();
   void OpenModule(TModule module);
+  void AdoptCompanion(ModuleWindow* companion);
   void UpdateMenus();
   void UpdateWindowMenu();
   void MergeModuleMenu(QMdiSubWindow* active);
@@ -60,6 +61,8 @@ class TForm1 : public QMainWindow {
   SideBar* sideBar_ = nullptr;
   std::array<QLabel*, 3> panels_{};
   std::array<QPointer<QMdiSubWindow>, kModuleCount> references_{};
+  // The windows the modules open of their own, listed, tiled and closed as the modules are.
+  QList<QPointer<QMdiSubWindow>> companions_;
   QMenu* windowMenu_ = nullptr;
   QAction* mergedMenu_ = nullptr;
   QAction* WindowClose1 = nullptr;

@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <string_view>
+#include <utility>
 
 #include "app/artwork.h"
 #include "app/clipboard_text.h"
@@ -114,7 +115,37 @@ QWidget* ModuleWindow::FirstControl() { return FirstTabStop(this); }
 
 void ModuleWindow::Infos1Click() { Dialogs().ShowInformation(AboutText()); }
 
-void ModuleWindow::FormClose() { emit Closed(); }
+void ModuleWindow::ShowCompanion(ModuleWindow* companion) {
+  auto* own = qobject_cast<QMdiSubWindow*>(parentWidget());
+  QMdiArea* area = own ? own->mdiArea() : nullptr;
+  auto* child = qobject_cast<QMdiSubWindow*>(companion->parentWidget());
+  if (!child) {
+    if (!area) {
+      delete companion;
+      return;
+    }
+    companions_.emplace_back(companion);
+    connect(companion, &ModuleWindow::Closed, this,
+            [this, companion] { std::erase(companions_, companion); });
+    child = companion->OpenIn(area);
+    const QPoint beside(own->x() + own->width(), own->y());
+    const bool room = beside.x() + child->width() <= area->viewport()->width();
+    child->move(room ? beside : QPoint(0, 0));
+    emit CompanionOpened(companion);
+  }
+  if (child->isMinimized()) child->showNormal();
+  child->show();
+  child->raise();
+  if (QMdiArea* shownIn = child->mdiArea()) shownIn->setActiveSubWindow(child);
+}
+
+void ModuleWindow::FormClose() {
+  // A companion has nothing to show without this window.
+  for (const QPointer<ModuleWindow>& companion : std::exchange(companions_, {})) {
+    if (companion && companion->parentWidget()) companion->parentWidget()->close();
+  }
+  emit Closed();
+}
 
 void ModuleWindow::closeEvent(QCloseEvent* event) {
   FormClose();

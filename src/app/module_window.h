@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -35,6 +36,8 @@ class ModuleWindow : public QWidget {
  signals:
   // Emitted as the window closes, so the main window clears its reference at once.
   void Closed();
+  // The window has opened a window of its own (see ShowCompanion).
+  void CompanionOpened(ModuleWindow* companion);
 
  protected:
   virtual void FormCreate() {}
@@ -54,11 +57,16 @@ class ModuleWindow : public QWidget {
   // "Copier les résultats": puts the text that `summary` builds on the clipboard.
   QAction* AddCopyResultsEntry(std::function<std::string()> summary);
   void AddMenuSeparator();
+  // Shows a window that belongs to this one, such as a chart of its patient: opened in the same
+  // MDI area the first time (beside this window when there is room), brought to the front after.
+  // It takes the companion, which closes with this window.
+  void ShowCompanion(ModuleWindow* companion);
 
   void closeEvent(QCloseEvent* event) override;
 
  private:
   QMenu* menu_;
+  std::vector<QPointer<ModuleWindow>> companions_;
 };
 
 // About texts: the module's own lines, then the credits (after an empty line unless told).

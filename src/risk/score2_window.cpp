@@ -7,6 +7,8 @@
 #include "risk/cholesterol_units.h"
 #include "risk/hba1c_units.h"
 #include "risk/risk_summary.h"
+#include "risk/score2_chart_window.h"
+#include "risk/score2_colours.h"
 #include "risk/score2_model.h"
 #include "ui_score2_window.h"
 
@@ -42,22 +44,6 @@ constexpr const char* kRegionHints[] = {
     "Pays à risque très élevé : Russie, Ukraine, Roumanie, Bulgarie...",
 };
 
-// The guidelines' colours: green, yellow (diabetes' moderate), orange, red; dark text on each.
-QString CategoryStyle(TScore2Category category) {
-  switch (category) {
-    case TScore2Category::Low:
-    case TScore2Category::LowToModerate:
-      return QStringLiteral("background-color: rgb(120, 200, 120);");
-    case TScore2Category::Moderate:
-      return QStringLiteral("background-color: rgb(250, 225, 80);");
-    case TScore2Category::High:
-      return QStringLiteral("background-color: rgb(255, 170, 60);");
-    case TScore2Category::VeryHigh:
-      return QStringLiteral("background-color: rgb(235, 90, 80);");
-  }
-  return {};
-}
-
 // A cholesterol text is taken when it is a positive number and, the other one being a positive
 // number too, HDL stays below the total: an impossible pair marks both, as which one was
 // mistyped is not known.
@@ -86,6 +72,10 @@ TFscore2::TFscore2(QWidget* parent) : ModuleWindow(parent), ui(std::make_unique<
   SetFrame(QStringLiteral("Score2"), QSize(496, 536), QStringLiteral(":/sidebar/score2.svg"),
            QStringLiteral("&Score2"));
   AddCopyResultsEntry([this] { return ResultsSummary(); });
+  AddMenuEntry(QStringLiteral("&Tableau de risque"),
+               QString::fromUtf8("Tableau de risque SCORE2 et SCORE2-OP calculé pour ce patient"),
+               [this] { Tableauderisque1Click(); })
+      ->setObjectName(QStringLiteral("Tableauderisque1"));
   AddMenuSeparator();
   AddMenuEntry(QStringLiteral("&Infos"), QString(), [this] { Infos1Click(); });
 
@@ -192,6 +182,7 @@ QString TFscore2::AboutText() const {
 }
 
 void TFscore2::Recalculate() {
+  if (chart_) chart_->PatientChanged();
   const auto total = TryParseNumber(ui->total->Text());
   const auto hdl = TryParseNumber(ui->hdl->Text());
   if (!total || !hdl || *total <= 0 || *hdl <= 0 || !CholesterolsUsable(*total, *hdl)) return;
@@ -214,9 +205,10 @@ void TFscore2::Recalculate() {
   ui->risk->setText(Text(FormatNumber("0.0 %", result.risk)));
   ui->model->setText(Text(Score2ModelName(result.model)));
   ui->category->setText(Text(Score2CategoryWording(result)));
-  const QString style = CategoryStyle(result.category);
+  const QString& style = Score2CategoryStyle(result.category);
   if (ui->category->styleSheet() != style) ui->category->setStyleSheet(style);
   ui->nonHdl->setText(Text(nonHdl) + (grams ? QStringLiteral(" g/L") : QStringLiteral(" mmol/L")));
+  shownPatient_ = inputs;
   if (!change) {
     marks_.Written({ui->risk, ui->model, ui->category, ui->nonHdl});
     return;
@@ -343,6 +335,23 @@ void TFscore2::hba1cUnitClick() {
                               : QStringLiteral("HbA1c en mmol/mol"));
   SwitchUnitTexts(*ui->hba1cUnit, {ui->hba1c}, kHbA1cConversions);
   Recalculate();
+}
+
+void TFscore2::Tableauderisque1Click() {
+  if (!chart_) {
+    // The chart may outlive this window by an event or two as both close.
+    chart_ = new TFscore2Chart([self = QPointer<const TFscore2>(this)] {
+      return self ? self->ChartPatient() : std::nullopt;
+    });
+    connect(chart_, &ModuleWindow::Closed, this, [this] { chart_ = nullptr; });
+  }
+  ShowCompanion(chart_);
+}
+
+// The chart shows the patient of the result on screen, and none while that result is stale.
+std::optional<TScore2Inputs> TFscore2::ChartPatient() const {
+  if (IsStale(ui->risk)) return std::nullopt;
+  return shownPatient_;
 }
 
 std::string TFscore2::ResultsSummary() const {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QPointer>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/controls/result_marks.h"
 #include "app/module_window.h"
+#include "risk/score2_model.h"
 
 namespace Ui {
 class TFscore2;
@@ -15,7 +17,7 @@ namespace pulsaris {
 
 class Edit;
 struct TScore2Change;
-struct TScore2Inputs;
+class TFscore2Chart;
 
 // Ten-year risk of cardiovascular events in Europe today: SCORE2, SCORE2-Diabetes and SCORE2-OP
 // by risk region.
@@ -34,6 +36,7 @@ class TFscore2 : public ModuleWindow {
   void diabetesClick();
   void hba1cUnitClick();
   void unitClick();
+  void Tableauderisque1Click();
 
  protected:
   void FormCreate() override;
@@ -49,9 +52,12 @@ class TFscore2 : public ModuleWindow {
   bool SystolicReductionTaken(const std::string& text) const;
   std::optional<TScore2Change> TakeChange(bool grams) const;
   std::string ResultsSummary() const;
+  std::optional<TScore2Inputs> ChartPatient() const;
 
   std::unique_ptr<Ui::TFscore2> ui;
   ResultMarks marks_;
+  std::optional<TScore2Inputs> shownPatient_;  // the inputs of the result on screen
+  QPointer<TFscore2Chart> chart_;
 };
 
 }  // namespace pulsaris

@@ -1,0 +1,251 @@
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include "risk/score2_chart_painting.h"
+#include "risk/score2_chart_view.h"
+#include "risk/score2_chart_window.h"
+#include "risk/score2_colours.h"
+#include "risk/score2_window.h"
+#include "support/gui_test_support.h"
+#include "support/marks_test_support.h"
+
+using namespace pulsaris;
+using namespace pulsaris::testing;
+
+namespace {
+
+// The papers' man in mmol/L: 50 years, smoker, 140 mmHg, total cholesterol 5.5, HDL 1.3, in the
+// low-risk region.
+const QStringList kPublishedMan{"pick unit 0",    "pick region 0", "pick sex 0",
+                                "type age 50",    "pick smoker 1", "type systolic 140",
+                                "type total 5.5", "type hdl 1.3"};
+
+}  // namespace
+
+class TestScore2ChartWindow : public MainWindowTest {
+  Q_OBJECT
+
+ private:
+  TFscore2* score2 = nullptr;
+
+  // The user picks "Tableau de risque" in the Score2 menu; the chart window in front.
+  TFscore2Chart* OpenChart() {
+    Find<QAction>(score2, "Tableauderisque1")->trigger();
+    QMdiSubWindow* active = form->ClientArea()->activeSubWindow();
+    return active ? qobject_cast<TFscore2Chart*>(active->widget()) : nullptr;
+  }
+  static Score2ChartView* View(TFscore2Chart* chart) {
+    return Find<Score2ChartView>(chart, "chart");
+  }
+  // The cells the chart shows, "value | where", where the description holds `part`.
+  static QStringList CellsSaying(TFscore2Chart* chart, const QString& part) {
+    QStringList found;
+    const std::optional<TScore2Chart>& cells = View(chart)->Picture().chart;
+    if (!cells) return found;
+    for (int smoker = 0; smoker < 2; ++smoker) {
+      for (int age = 0; age < kChartAgeBands; ++age) {
+        for (int systolic = 0; systolic < kChartSystolicBands; ++systolic) {
+          for (int nonHdl = 0; nonHdl < kChartNonHdlBands; ++nonHdl) {
+            const TScore2ChartPlace place{smoker, age, systolic, nonHdl};
+            const QString description = QString::fromStdString(ChartCellDescription(*cells, place));
+            if (description.contains(part)) {
+              found << QString::fromStdString(ChartCellName(cells->Cell(place))) +
+                           QStringLiteral(" | ") + description;
+            }
+          }
+        }
+      }
+    }
+    return found;
+  }
+  QStringList WindowMenu() const {
+    auto* menu = form->findChild<QMenu*>("Fentre1");
+    emit menu->aboutToShow();
+    QStringList entries;
+    for (QAction* action : menu->actions()) {
+      if (action->text().startsWith(u'&') && action->text().at(1).isDigit()) {
+        entries << action->text();
+      }
+    }
+    return entries;
+  }
+
+ private slots:
+  void initTestCase() { PrepareGuiTest(); }
+  void init() {
+    QVERIFY(ShowMainWindow());
+    score2 = OpenModule<TFscore2>(*form, &TForm1::Score21Click);
+    QVERIFY(score2);
+  }
+  void cleanup() { CloseMainWindow(); }
+
+  void opensFromTheScore2MenuAsAWindowOfItsOwn() {
+    TFscore2Chart* chart = OpenChart();
+    QVERIFY(chart);
+    QCOMPARE(chart->windowTitle(), QStringLiteral("Tableau de risque"));
+    QCOMPARE(chart->size(), ChartPictureSize());
+    QCOMPARE(form->ClientArea()->subWindowList().size(), 2);
+    QCOMPARE(form->menuBar()->actions().constLast()->text(), QStringLiteral("&Tableau"));
+    QCOMPARE(WindowMenu(), (QStringList{"&1 Score2", "&2 Tableau de risque"}));
+    QVERIFY(form->findChild<QAction*>("WindowClose1")->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), View(chart));
+    QVERIFY(dialogs->errors.isEmpty());
+  }
+
+  // A second pick brings the open chart back to the front; no second chart.
+  void openingTwiceBringsTheChartToTheFront() {
+    TFscore2Chart* chart = OpenChart();
+    form->ClientArea()->setActiveSubWindow(form->ModuleReference(TModule::Score2));
+    chart->parentWidget()->showMinimized();
+    QCOMPARE(OpenChart(), chart);
+    QVERIFY(!chart->parentWidget()->isMinimized());
+    QCOMPARE(form->ClientArea()->subWindowList().size(), 2);
+  }
+
+  // Beside the Score2 window when the area has room for both; over it otherwise.
+  void placedBesideTheScore2Window() {
+    form->resize(1200, 800);
+    QMdiSubWindow* own = form->ModuleReference(TModule::Score2);
+    TFscore2Chart* chart = OpenChart();
+    QCOMPARE(chart->parentWidget()->pos(), QPoint(own->width(), 0));
+    chart->parentWidget()->close();
+    form->resize(725, 508);
+    chart = OpenChart();
+    QCOMPARE(chart->parentWidget()->pos(), QPoint(0, 0));
+  }
+
+  // The chart has no patient without its Score2 window: it closes with it, and the window menu
+  // and Fermer know it as they know the modules.
+  void closesWithItsScore2Window() {
+    QPointer<TFscore2Chart> chart = OpenChart();
+    form->findChild<QAction*>("WindowClose1")->trigger();  // the chart, in front
+    QTRY_VERIFY(!chart);
+    QCOMPARE(WindowMenu(), QStringList{"&1 Score2"});
+    chart = OpenChart();
+    form->ModuleReference(TModule::Score2)->close();
+    QTRY_VERIFY(!chart);
+    QCOMPARE(WindowMenu(), QStringList{});
+    QVERIFY(!form->findChild<QAction*>("WindowClose1")->isEnabled());
+  }
+
+  // Cells from the published equations at the bands' centres, HDL 1.3, low-risk region: at 52,
+  // 150 mmHg and non-HDL 4.5 (total 5.8) the smoker 7.51 % and the non-smoker 4.45 %; at 72,
+  // SCORE2-OP, 18.66 %; in the very high-risk region at 52, 18.07 %.
+  void followsTheScore2InputsAsTheyChange() {
+    ActAll(score2, kPublishedMan);
+    TFscore2Chart* chart = OpenChart();
+    const QString cell = QStringLiteral("50-54 ans, PAS 140-159 mmHg, non-HDL 4.0-4.9 mmol/L");
+    QCOMPARE(CellsSaying(chart, QStringLiteral("patient")),
+             QStringList{"8 % | " + cell + ", fumeur, patient"});
+    QCOMPARE(CellsSaying(chart, cell + QStringLiteral(", non-fumeur")),
+             QStringList{"4 % | " + cell + ", non-fumeur"});
+    QCOMPARE(View(chart)->Picture().title,
+             QString::fromUtf8("Homme, pays à risque faible : SCORE2 de 40 à 69 ans, SCORE2-OP "
+                               "de 70 à 89 ans"));
+    Act(score2, QStringLiteral("type age 72"));
+    QCOMPARE(CellsSaying(chart, QStringLiteral("patient")),
+             QStringList{"19 % | 70-74 ans, PAS 140-159 mmHg, non-HDL 4.0-4.9 mmol/L, fumeur, "
+                         "patient"});
+    Act(score2, QStringLiteral("type age 50"));
+    Act(score2, QStringLiteral("pick region 3"));
+    QCOMPARE(CellsSaying(chart, QStringLiteral("patient")),
+             QStringList{"18 % | " + cell + ", fumeur, patient"});
+    QVERIFY(View(chart)->Picture().title.contains(u"très élevé"));
+    Act(score2, QStringLiteral("pick smoker 0"));
+    QCOMPARE(CellsSaying(chart, QStringLiteral("patient")).size(), 1);
+    QVERIFY(CellsSaying(chart, QStringLiteral("patient"))
+                .constFirst()
+                .endsWith(QStringLiteral("non-fumeur, patient")));
+    QVERIFY(dialogs->errors.isEmpty());
+  }
+
+  // The outlined cell moves as the pressure changes: drawn with a dark frame around it.
+  void theOutlineFollowsThePatient() {
+    ActAll(score2, kPublishedMan);
+    TFscore2Chart* chart = OpenChart();
+    auto frameDrawnAround = [chart](const TScore2ChartPlace& place) {
+      const QImage shown = View(chart)->grab().toImage();
+      const QRectF cell = ChartCellRect(place);
+      const QColor edge = shown.pixelColor(QPointF(cell.center().x(), cell.top() - 1).toPoint());
+      return edge.lightness() < 60;
+    };
+    QVERIFY(frameDrawnAround({1, 2, 2, 1}));
+    QVERIFY(!frameDrawnAround({1, 2, 0, 1}));
+    Act(score2, QStringLiteral("type systolic 110"));
+    QVERIFY(!frameDrawnAround({1, 2, 2, 1}));
+    QVERIFY(frameDrawnAround({1, 2, 0, 1}));
+  }
+
+  // Outside every band: the nearest cell is outlined, and the chart says so.
+  void nearestCellForAValueOutsideTheBands() {
+    ActAll(score2, kPublishedMan + QStringList{"type systolic 190"});
+    TFscore2Chart* chart = OpenChart();
+    QCOMPARE(CellsSaying(chart, QStringLiteral("patient")),
+             QStringList{"9 % | 50-54 ans, PAS 160-179 mmHg, non-HDL 4.0-4.9 mmol/L, fumeur, "
+                         "patient (case la plus proche)"});
+    QCOMPARE(View(chart)->Picture().outsideNote,
+             QString::fromUtf8("La PAS du patient est hors des tranches du tableau : la case la "
+                               "plus proche est entourée."));
+  }
+
+  // While the Score2 result does not stand for the inputs shown, the chart shows no patient.
+  void waitsForInputsTheCalculationTakes_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("total not a number") << QStringList{"type total 5,5"};
+    QTest::newRow("HDL above the total") << QStringList{"type hdl 6"};
+    QTest::newRow("age out of its range") << QStringList{"type age 30"};
+    QTest::newRow("pressure being typed") << QStringList{"type systolic 1"};
+  }
+  void waitsForInputsTheCalculationTakes() {
+    QFETCH(QStringList, steps);
+    ActAll(score2, kPublishedMan);
+    TFscore2Chart* chart = OpenChart();
+    ActAll(score2, steps);
+    QVERIFY(!StaleResults(score2).isEmpty());
+    QVERIFY(!View(chart)->Picture().chart);
+    QVERIFY(View(chart)->Picture().message.startsWith(u"En attente"));
+    ActAll(score2, kPublishedMan);
+    QCOMPARE(StaleResults(score2), QStringList{});
+    QCOMPARE(CellsSaying(chart, QStringLiteral("patient")).size(), 1);
+  }
+
+  // The guideline's charts are for people without diabetes.
+  void noCellsWithDiabetes() {
+    ActAll(score2, kPublishedMan);
+    TFscore2Chart* chart = OpenChart();
+    ActAll(score2, {"pick diabetes 1", "type egfr 90"});
+    QVERIFY(!View(chart)->Picture().chart);
+    QVERIFY(View(chart)->Picture().message.contains(u"sans diabète"));
+    Act(score2, QStringLiteral("pick diabetes 0"));
+    QVERIFY(View(chart)->Picture().chart);
+  }
+
+  // Each cell is painted in its category's colour, the Score2 window's.
+  void cellsInTheCategoryColours() {
+    ActAll(score2, kPublishedMan);
+    TFscore2Chart* chart = OpenChart();
+    const QImage shown = View(chart)->grab().toImage();
+    const TScore2Chart& cells = *View(chart)->Picture().chart;
+    for (const TScore2ChartPlace place :
+         {TScore2ChartPlace{0, 0, 0, 0}, TScore2ChartPlace{1, 2, 2, 1},
+          TScore2ChartPlace{1, 9, 3, 3}}) {
+      const QRectF cell = ChartCellRect(place);
+      // Left of the number, inside the cell.
+      const QColor fill = shown.pixelColor(QPointF(cell.left() + 3, cell.center().y()).toPoint());
+      QCOMPARE(fill, Score2CategoryColour(cells.Cell(place).category));
+    }
+  }
+
+  void aboutBox() {
+    TFscore2Chart* chart = OpenChart();
+    chart->Infos1Click();
+    QCOMPARE(dialogs->informations.size(), 1);
+    QVERIFY(dialogs->informations.constFirst().startsWith(u"Tableau de risque 1.0\r\n"));
+    QVERIFY(dialogs->informations.constFirst().endsWith(u"Réalisation : l'équipe Pulsaris"));
+  }
+};
+
+PULSARIS_OFFSCREEN_TEST_MAIN(TestScore2ChartWindow)
+#include "tst_score2_chart_window.moc"
