@@ -1,9 +1,11 @@
 #include "risk/score2_chart_view.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 #include "app/float_checks.h"
 #include "risk/score2_chart.h"
+#include "risk/score2_chart_accessibility.h"
 
 namespace pulsaris {
 
@@ -41,6 +43,7 @@ TChartPicture PictureFor(const std::optional<TScore2Inputs>& patient) {
 
 Score2ChartView::Score2ChartView(PatientSource patient, QWidget* parent)
     : QWidget(parent), patient_(std::move(patient)) {
+  InstallChartAccessibility();
   setObjectName(QStringLiteral("chart"));
   setAccessibleName(QStringLiteral("Tableau de risque"));
   setFixedSize(ChartPictureSize());
@@ -58,6 +61,10 @@ void Score2ChartView::PatientChanged() {
 void Score2ChartView::Reread() {
   Picture();
   update();
+  if (QAccessible::isActive()) {
+    QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&reset);
+  }
 }
 
 const TChartPicture& Score2ChartView::Picture() const {

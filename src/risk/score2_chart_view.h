@@ -22,7 +22,7 @@ class Score2ChartView : public QWidget {
   explicit Score2ChartView(PatientSource patient, QWidget* parent = nullptr);
 
   // The patient, or whether their result stands, may have changed: the chart reads them again
-  // once the current event is over.
+  // once the current event is over, and tells a screen reader.
   void PatientChanged();
 
   // What the chart shows now.

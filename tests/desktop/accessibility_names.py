@@ -5,9 +5,11 @@ Usage: accessibility_names.py PROGRAM. Runs under an X server and a private sess
 (dbus-run-session); starts the accessibility bus and PROGRAM, opens every module from the
 keyboard through the "Modules" menu, then checks each control of each module window: it has
 a name, the name is not the value it shows, a result field says what it shows, and the
-keyboard reaches it (the arrows of a spin box through the keys of their field)."""
+keyboard reaches it (the arrows of a spin box through the keys of their field). Last, the
+Score2 risk chart: every cell an item of its own, named by its value."""
 
 import os
+import re
 import subprocess
 import sys
 import time
@@ -207,6 +209,8 @@ def run(application):
     if total == 0:
         failures.append("no control found")
 
+    failures += check_risk_chart(module_windows, pyatspi)
+
     # The program ends as a user ends it, with every window open and the bridge attached.
     quit_item = next(n for n in descendants(menu_bar) if n.name == "Quitter")
     quit_item.queryAction().doAction(0)
@@ -216,6 +220,54 @@ def run(application):
         status = "still running"
     if status != 0:
         failures.append(f"the program ended with status {status}")
+    return failures
+
+
+def check_risk_chart(module_windows, pyatspi):
+    """The Score2 window, in front after the side bar, opens its risk chart from the keyboard
+    (Alt+S, T); a screen reader reaches each cell of the chart's table by its value and where it
+    stands, the patient's cell saying so."""
+    failures = []
+    press_keys("alt+s", "t")
+    chart = wait_for(
+        "the risk chart to open from the Score2 menu",
+        lambda: next((w for w in module_windows() if w.name == "Tableau de risque"), None),
+    )
+    table = wait_for(
+        "the chart's table",
+        lambda: next((n for n in descendants(chart) if n.getRoleName() == "table"), None),
+    )
+    if table.name != "Tableau de risque":
+        failures.append(f"chart: the table is named '{table.name}'")
+    grid = table.queryTable()
+    if (grid.nRows, grid.nColumns, table.childCount) != (40, 8, 320):
+        failures.append(
+            f"chart: {grid.nRows} rows, {grid.nColumns} columns, {table.childCount} cells"
+        )
+        return failures
+    patients = []
+    for index in range(table.childCount):
+        cell = table.getChildAtIndex(index)
+        where = f"chart: cell {index}"
+        if cell.getRoleName() != "table cell":
+            failures.append(f"{where} is a {cell.getRoleName()}")
+        if not re.fullmatch(r"\d+ %", cell.name):
+            failures.append(f"{where} named '{cell.name}', not its value")
+        if not re.fullmatch(r"\d\d-\d\d ans, PAS \d+-\d+ mmHg, non-HDL .+ mmol/L, "
+                            r"(non-)?fumeur(, patient.*)?", cell.description):
+            failures.append(f"{where} described as '{cell.description}'")
+        if "patient" in cell.description:
+            patients.append(cell)
+    if len(patients) != 1:
+        failures.append(f"chart: {len(patients)} cells say they are the patient's")
+    # The table's own indexing reaches the same cells: rows as drawn, oldest at the top.
+    corner = grid.getAccessibleAt(0, 7)
+    if (corner.description, grid.getRowDescription(39)) != (
+        "85-89 ans, PAS 160-179 mmHg, non-HDL 6.0-6.9 mmol/L, fumeur",
+        "40-44 ans, PAS 100-119 mmHg",
+    ):
+        failures.append(f"chart: the top right cell is '{corner.description}'")
+    print(f"chart: {table.childCount} cells; the patient's: {patients[0].name if patients else '-'}")
     return failures
 
 

@@ -1,6 +1,8 @@
+#include <QAccessible>
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "risk/score2_chart_painting.h"
@@ -39,23 +41,18 @@ class TestScore2ChartWindow : public MainWindowTest {
   static Score2ChartView* View(TFscore2Chart* chart) {
     return Find<Score2ChartView>(chart, "chart");
   }
-  // The cells the chart shows, "value | where", where the description holds `part`.
+  static QAccessibleInterface* Table(TFscore2Chart* chart) {
+    return QAccessible::queryAccessibleInterface(View(chart));
+  }
+  // The cells a screen reader finds, "name | description", where the description holds `part`.
   static QStringList CellsSaying(TFscore2Chart* chart, const QString& part) {
     QStringList found;
-    const std::optional<TScore2Chart>& cells = View(chart)->Picture().chart;
-    if (!cells) return found;
-    for (int smoker = 0; smoker < 2; ++smoker) {
-      for (int age = 0; age < kChartAgeBands; ++age) {
-        for (int systolic = 0; systolic < kChartSystolicBands; ++systolic) {
-          for (int nonHdl = 0; nonHdl < kChartNonHdlBands; ++nonHdl) {
-            const TScore2ChartPlace place{smoker, age, systolic, nonHdl};
-            const QString description = QString::fromStdString(ChartCellDescription(*cells, place));
-            if (description.contains(part)) {
-              found << QString::fromStdString(ChartCellName(cells->Cell(place))) +
-                           QStringLiteral(" | ") + description;
-            }
-          }
-        }
+    QAccessibleInterface* table = Table(chart);
+    for (int i = 0; i < table->childCount(); ++i) {
+      QAccessibleInterface* cell = table->child(i);
+      const QString description = cell->text(QAccessible::Description);
+      if (description.contains(part)) {
+        found << cell->text(QAccessible::Name) + QStringLiteral(" | ") + description;
       }
     }
     return found;
@@ -141,7 +138,7 @@ class TestScore2ChartWindow : public MainWindowTest {
              QStringList{"8 % | " + cell + ", fumeur, patient"});
     QCOMPARE(CellsSaying(chart, cell + QStringLiteral(", non-fumeur")),
              QStringList{"4 % | " + cell + ", non-fumeur"});
-    QCOMPARE(View(chart)->Picture().title,
+    QCOMPARE(Table(chart)->text(QAccessible::Description),
              QString::fromUtf8("Homme, pays à risque faible : SCORE2 de 40 à 69 ans, SCORE2-OP "
                                "de 70 à 89 ans"));
     Act(score2, QStringLiteral("type age 72"));
@@ -152,7 +149,7 @@ class TestScore2ChartWindow : public MainWindowTest {
     Act(score2, QStringLiteral("pick region 3"));
     QCOMPARE(CellsSaying(chart, QStringLiteral("patient")),
              QStringList{"18 % | " + cell + ", fumeur, patient"});
-    QVERIFY(View(chart)->Picture().title.contains(u"très élevé"));
+    QVERIFY(Table(chart)->text(QAccessible::Description).contains(u"très élevé"));
     Act(score2, QStringLiteral("pick smoker 0"));
     QCOMPARE(CellsSaying(chart, QStringLiteral("patient")).size(), 1);
     QVERIFY(CellsSaying(chart, QStringLiteral("patient"))
@@ -188,6 +185,8 @@ class TestScore2ChartWindow : public MainWindowTest {
     QCOMPARE(View(chart)->Picture().outsideNote,
              QString::fromUtf8("La PAS du patient est hors des tranches du tableau : la case la "
                                "plus proche est entourée."));
+    QVERIFY(
+        Table(chart)->text(QAccessible::Description).endsWith(View(chart)->Picture().outsideNote));
   }
 
   // While the Score2 result does not stand for the inputs shown, the chart shows no patient.
@@ -204,8 +203,9 @@ class TestScore2ChartWindow : public MainWindowTest {
     TFscore2Chart* chart = OpenChart();
     ActAll(score2, steps);
     QVERIFY(!StaleResults(score2).isEmpty());
-    QVERIFY(!View(chart)->Picture().chart);
-    QVERIFY(View(chart)->Picture().message.startsWith(u"En attente"));
+    QCOMPARE(Table(chart)->childCount(), 0);
+    QCOMPARE(Table(chart)->tableInterface()->rowCount(), 0);
+    QVERIFY(Table(chart)->text(QAccessible::Description).startsWith(u"En attente"));
     ActAll(score2, kPublishedMan);
     QCOMPARE(StaleResults(score2), QStringList{});
     QCOMPARE(CellsSaying(chart, QStringLiteral("patient")).size(), 1);
@@ -216,10 +216,51 @@ class TestScore2ChartWindow : public MainWindowTest {
     ActAll(score2, kPublishedMan);
     TFscore2Chart* chart = OpenChart();
     ActAll(score2, {"pick diabetes 1", "type egfr 90"});
-    QVERIFY(!View(chart)->Picture().chart);
-    QVERIFY(View(chart)->Picture().message.contains(u"sans diabète"));
+    QCOMPARE(Table(chart)->childCount(), 0);
+    QVERIFY(Table(chart)->text(QAccessible::Description).contains(u"sans diabète"));
     Act(score2, QStringLiteral("pick diabetes 0"));
-    QVERIFY(View(chart)->Picture().chart);
+    QCOMPARE(Table(chart)->childCount(), 320);
+  }
+
+  // Every cell an item of its own: rows as drawn, oldest and highest pressure first; columns
+  // the non-HDL bands of non-smokers, then of smokers.
+  void screenReaderReachesEveryCell() {
+    ActAll(score2, kPublishedMan);
+    TFscore2Chart* chart = OpenChart();
+    QAccessibleInterface* table = Table(chart);
+    QCOMPARE(table->role(), QAccessible::Table);
+    QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Tableau de risque"));
+    QAccessibleTableInterface* grid = table->tableInterface();
+    QVERIFY(grid);
+    QCOMPARE(grid->rowCount(), 40);
+    QCOMPARE(grid->columnCount(), 8);
+    QCOMPARE(table->childCount(), 320);
+    QCOMPARE(grid->rowDescription(0), QStringLiteral("85-89 ans, PAS 160-179 mmHg"));
+    QCOMPARE(grid->rowDescription(39), QStringLiteral("40-44 ans, PAS 100-119 mmHg"));
+    QCOMPARE(grid->columnDescription(0), QStringLiteral("non-HDL 3.0-3.9 mmol/L, non-fumeur"));
+    QCOMPARE(grid->columnDescription(7), QStringLiteral("non-HDL 6.0-6.9 mmol/L, fumeur"));
+    // The patient's cell: 50-54 (rows 28 to 31), 140-159 (the second row of the band), non-HDL
+    // 4.0-4.9 of smokers (column 5).
+    QAccessibleInterface* patient = grid->cellAt(29, 5);
+    QCOMPARE(patient->role(), QAccessible::Cell);
+    QCOMPARE(patient->text(QAccessible::Name), QStringLiteral("8 %"));
+    QVERIFY(patient->text(QAccessible::Description).endsWith(u", patient"));
+    QAccessibleTableCellInterface* place = patient->tableCellInterface();
+    QCOMPARE(place->rowIndex(), 29);
+    QCOMPARE(place->columnIndex(), 5);
+    QCOMPARE(table->indexOfChild(patient), 29 * 8 + 5);
+    QCOMPARE(grid->cellAt(29, 5), patient);  // the same item each time
+    QCOMPARE(table->childAt(patient->rect().center().x(), patient->rect().center().y()), patient);
+    QCOMPARE(patient->parent(), table);
+    QCOMPARE(table->focusChild(), patient);  // the chart has the focus
+    // Names are the values as shown, never empty; one patient.
+    QStringList names;
+    for (int i = 0; i < table->childCount(); ++i) {
+      const QString name = table->child(i)->text(QAccessible::Name);
+      QVERIFY2(QRegularExpression(QStringLiteral("^\\d+ %$")).match(name).hasMatch(),
+               qPrintable(name));
+    }
+    QCOMPARE(CellsSaying(chart, QStringLiteral("patient")).size(), 1);
   }
 
   // Each cell is painted in its category's colour, the Score2 window's.

@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 
+#include "app/controls/accessible_factory.h"
 #include "app/controls/choice_controls.h"
 
 namespace pulsaris {
@@ -51,20 +52,8 @@ class ListAccessible : public QAccessibleWidget {
   QComboBox* List() const { return static_cast<QComboBox*>(widget()); }
 };
 
-QAccessibleInterface* CreateListAccessible(const QString& className, QObject* object) {
-  if (className != QLatin1String(DropDownList::staticMetaObject.className())) return nullptr;
-  auto* list = qobject_cast<DropDownList*>(object);
-  return list ? new ListAccessible(list) : nullptr;
-}
-
 }  // namespace
 
-void InstallListAccessibility() {
-  static const bool installed = [] {
-    QAccessible::installFactory(CreateListAccessible);
-    return true;
-  }();
-  (void)installed;
-}
+void InstallListAccessibility() { InstallAccessibleInterface<DropDownList, ListAccessible>(); }
 
 }  // namespace pulsaris
