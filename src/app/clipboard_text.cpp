@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 
 #include "app/controls/result_marks.h"
@@ -10,12 +11,24 @@
 
 namespace pulsaris {
 
+namespace {
+
+constexpr char kClipboardRefused[] = "Impossible d'ouvrir le Presse-papiers";
+
+}  // namespace
+
 void CopyToClipboard(const std::string& text) {
   const QString copied = QString::fromStdString(text);
   QClipboard* clipboard = QApplication::clipboard();
   clipboard->setText(copied);
   // Qt reports no failure: a clipboard another program holds shows as text that did not take.
-  if (clipboard->text() != copied) throw AppError("Impossible d'ouvrir le Presse-papiers");
+  if (clipboard->text() != copied) throw AppError(kClipboardRefused);
+}
+
+void CopyToClipboard(const QImage& picture) {
+  QClipboard* clipboard = QApplication::clipboard();
+  clipboard->setImage(picture);
+  if (clipboard->image().size() != picture.size()) throw AppError(kClipboardRefused);
 }
 
 std::string ShownText(const QLineEdit& field) { return field.text().toStdString(); }

@@ -3,6 +3,7 @@
 #include <string>
 
 class QComboBox;
+class QImage;
 class QLineEdit;
 
 namespace pulsaris {
@@ -10,6 +11,8 @@ namespace pulsaris {
 // Replaces the whole content of the clipboard with plain text (UTF-8); throws AppError when
 // the clipboard did not take it.
 void CopyToClipboard(const std::string& text);
+// The same with a picture.
+void CopyToClipboard(const QImage& picture);
 
 // What a copy takes from a field: its text as shown; nothing from a result marked stale.
 std::string ShownText(const QLineEdit& field);

@@ -75,6 +75,18 @@ const TChartPicture& Score2ChartView::Picture() const {
   return picture_;
 }
 
+QImage Score2ChartView::Image(qreal scale) const {
+  QImage image(ChartPictureSize() * scale, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(scale);
+  // The layout's 96 pixels per inch, so that a document shows the picture at its screen size.
+  const int dotsPerMetre = qRound(scale * 96 / 0.0254);
+  image.setDotsPerMeterX(dotsPerMetre);
+  image.setDotsPerMeterY(dotsPerMetre);
+  QPainter painter(&image);
+  PaintChartPicture(painter, Picture());
+  return image;
+}
+
 void Score2ChartView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   PaintChartPicture(painter, Picture());

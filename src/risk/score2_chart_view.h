@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -27,6 +28,9 @@ class Score2ChartView : public QWidget {
 
   // What the chart shows now.
   const TChartPicture& Picture() const;
+
+  // The picture at `scale` times its logical size, for the clipboard.
+  QImage Image(qreal scale) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

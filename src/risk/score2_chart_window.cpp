@@ -1,15 +1,30 @@
 #include "risk/score2_chart_window.h"
 
+#include "app/clipboard_text.h"
+
 namespace pulsaris {
+
+namespace {
+
+// Twice the screen's pixels: sharp once pasted into a letter or printed.
+constexpr qreal kCopyScale = 2;
+
+}  // namespace
 
 TFscore2Chart::TFscore2Chart(Score2ChartView::PatientSource patient, QWidget* parent)
     : ModuleWindow(parent), view_(new Score2ChartView(std::move(patient), this)) {
   setObjectName(QStringLiteral("TFscore2Chart"));
   SetFrame(QStringLiteral("Tableau de risque"), view_->size(),
            QStringLiteral(":/sidebar/score2.svg"), QStringLiteral("&Tableau"));
+  AddMenuEntry(QStringLiteral("&Copier"),
+               QString::fromUtf8("Copier le tableau dans le presse papier, comme image"),
+               [this] { Copier1Click(); })
+      ->setObjectName(QStringLiteral("Copier1"));
   AddMenuSeparator();
   AddMenuEntry(QStringLiteral("&Infos"), QString(), [this] { Infos1Click(); });
 }
+
+void TFscore2Chart::Copier1Click() { CopyToClipboard(view_->Image(kCopyScale)); }
 
 QString TFscore2Chart::AboutText() const {
   return AboutWithCredits(

@@ -16,6 +16,8 @@ class TFscore2Chart : public ModuleWindow {
   // The Score2 window's patient, or whether its result stands, may have changed.
   void PatientChanged() { view_->PatientChanged(); }
 
+  void Copier1Click();
+
  protected:
   QString AboutText() const override;
   QWidget* FirstControl() override { return view_; }

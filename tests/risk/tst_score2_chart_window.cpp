@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QAction>
+#include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -76,7 +77,10 @@ class TestScore2ChartWindow : public MainWindowTest {
     score2 = OpenModule<TFscore2>(*form, &TForm1::Score21Click);
     QVERIFY(score2);
   }
-  void cleanup() { CloseMainWindow(); }
+  void cleanup() {
+    QApplication::clipboard()->clear();
+    CloseMainWindow();
+  }
 
   void opensFromTheScore2MenuAsAWindowOfItsOwn() {
     TFscore2Chart* chart = OpenChart();
@@ -277,6 +281,23 @@ class TestScore2ChartWindow : public MainWindowTest {
       const QColor fill = shown.pixelColor(QPointF(cell.left() + 3, cell.center().y()).toPoint());
       QCOMPARE(fill, Score2CategoryColour(cells.Cell(place).category));
     }
+  }
+
+  // "Copier" puts the chart on the clipboard as a picture at twice the screen's pixels.
+  void copyGivesThePictureOfTheChart() {
+    ActAll(score2, kPublishedMan);
+    TFscore2Chart* chart = OpenChart();
+    Find<QAction>(chart, "Copier1")->trigger();
+    QVERIFY(dialogs->errors.isEmpty());
+    const QImage copied = QApplication::clipboard()->image();
+    QCOMPARE(copied.size(), ChartPictureSize() * 2);
+    const QRectF cell = ChartCellRect({1, 2, 2, 1});
+    const QColor fill =
+        copied.pixelColor(QPointF(2 * (cell.left() + 3), 2 * cell.center().y()).toPoint());
+    QCOMPARE(fill, Score2CategoryColour(TScore2Category::High));
+    const QColor frame =
+        copied.pixelColor(QPointF(2 * cell.center().x(), 2 * cell.top()).toPoint());
+    QVERIFY(frame.lightness() < 60);
   }
 
   void aboutBox() {
