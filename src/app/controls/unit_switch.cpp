@@ -1,7 +1,12 @@
 #include "app/controls/unit_switch.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "app/controls/choice_controls.h"
 #include "app/controls/edit.h"
+#include "app/float_checks.h"
 
 namespace pulsaris {
 
@@ -9,11 +14,22 @@ void SwitchUnitTexts(DropDownList& list, std::initializer_list<Edit*> fields,
                      const TUnitConversion (&conversions)[2]) {
   const int selected = list.ItemIndex();
   if (selected == list.Tag || selected < 0 || selected > 1) return;
-  for (Edit* field : fields) {
-    if (const auto text =
-            ConvertUnitText(field->Text(), conversions[selected], conversions[1 - selected])) {
-      field->SetText(*text);
+  // Every text converted before any is written: a value beyond the other unit leaves all of them,
+  // and the list, in the unit they are in.
+  std::vector<std::optional<std::string>> converted;
+  try {
+    for (Edit* field : fields) {
+      converted.push_back(
+          ConvertUnitText(field->Text(), conversions[selected], conversions[1 - selected]));
     }
+  } catch (const AppError&) {
+    list.SetItemIndex(list.Tag);
+    throw;
+  }
+  auto text = converted.begin();
+  for (Edit* field : fields) {
+    if (*text) field->SetText(**text);
+    ++text;
   }
   list.Tag = selected;
 }
