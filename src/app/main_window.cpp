@@ -24,7 +24,9 @@ namespace pulsaris {
 
 namespace {
 
-constexpr QSize kStartSize(725, 508);
+// Room for the largest module window (FA's, 768 x 634 with its frame) beside the side bar, with a
+// few pixels to spare for a taller menu bar.
+constexpr QSize kStartSize(880, 680);
 
 struct ModuleEntry {
   TModule module;
@@ -49,6 +51,8 @@ constexpr ModuleEntry kModules[] = {
      ":/sidebar/marche.svg"},
     {TModule::Score2, "Score21", "Score2", "Button6", "Score2",
      "Risque cardio vasculaire - Europe 2021", ":/sidebar/score2.svg"},
+    {TModule::Fa, "FA1", "FA", "Button7", "FA", "Fibrillation atriale - anticoagulation",
+     ":/sidebar/fa.svg"},
 };
 static_assert(std::size(kModules) == kModuleCount, "one entry per module");
 

@@ -16,8 +16,8 @@ namespace pulsaris {
 class ModuleWindow;
 class SideBar;
 
-enum class TModule { Rcv1, Rcv2, Score, Hfss, Walk, Score2 };
-inline constexpr std::size_t kModuleCount = static_cast<std::size_t>(TModule::Score2) + 1;
+enum class TModule { Rcv1, Rcv2, Score, Hfss, Walk, Score2, Fa };
+inline constexpr std::size_t kModuleCount = static_cast<std::size_t>(TModule::Fa) + 1;
 
 // The MDI frame: menu bar, side bar of modules, status bar of hints, tiled client area.
 class TForm1 : public QMainWindow {
@@ -33,6 +33,7 @@ class TForm1 : public QMainWindow {
   void HFSS1Click() { OpenModule(TModule::Hfss); }
   void estmarche1Click() { OpenModule(TModule::Walk); }
   void Score21Click() { OpenModule(TModule::Score2); }
+  void FA1Click() { OpenModule(TModule::Fa); }
   void Quitter1Click();
   void Infos1Click();
 

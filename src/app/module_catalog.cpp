@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "heart_failure/hfss_window.h"
+#include "rhythm/af_window.h"
 #include "risk/chd_window.h"
 #include "risk/rcva1_window.h"
 #include "risk/score2_window.h"
@@ -22,6 +23,8 @@ ModuleWindow* CreateModuleWindow(TModule module) {
       return new TFwalk;
     case TModule::Score2:
       return new TFscore2;
+    case TModule::Fa:
+      return new TFaf;
   }
   return nullptr;
 }

@@ -41,7 +41,7 @@ class TestMainWindow : public MainWindowTest {
 
   void startsAsTheLayoutSays() {
     QCOMPARE(form->windowTitle(), QStringLiteral("Pulsaris"));
-    QCOMPARE(form->size(), QSize(725, 508));
+    QCOMPARE(form->size(), QSize(880, 680));
     QCOMPARE(MenuBarTitles(), (QStringList{"&Options", "&Modules", "Fenêtre"}));
     QVERIFY(form->ClientArea()->subWindowList().isEmpty());
     QCOMPARE(form->StatusText(1),
@@ -69,13 +69,20 @@ class TestMainWindow : public MainWindowTest {
                           "-",
                           "Test marche | Test de marche 6 minutes",
                           "Score2 | Risque cardio vasculaire - Europe 2021",
+                          "FA | Fibrillation atriale - anticoagulation",
                       }));
   }
 
+  // Every button whole inside the bar as the main window opens.
   void sideBarButtons() {
+    auto* bar = form->findChild<QFrame*>("mxOutlookBar1");
     QStringList buttons;
-    for (const char* name : {"Button1", "Button2", "Button3", "Button4", "Button5", "Button6"}) {
+    for (const char* name :
+         {"Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7"}) {
       auto* button = form->findChild<QToolButton*>(name);
+      QVERIFY2(
+          bar->contentsRect().contains(QRect(button->mapTo(bar, QPoint(0, 0)), button->size())),
+          name);
       buttons << QStringLiteral("%1 %2 %3 %4")
                      .arg(button->text(), button->statusTip())
                      .arg(button->y())
@@ -87,7 +94,8 @@ class TestMainWindow : public MainWindowTest {
                                    "Score Risque cardio vasculaire - Europe 136 60",
                                    "HFSS Heart failure survival score 198 60",
                                    "Marche Test de marche 6 minutes 260 60",
-                                   "Score2 Risque cardio vasculaire - Europe 2021 322 60"}));
+                                   "Score2 Risque cardio vasculaire - Europe 2021 322 60",
+                                   "FA Fibrillation atriale - anticoagulation 384 60"}));
   }
 
   void oneInstanceBroughtBackToTheCorner() {
@@ -145,6 +153,7 @@ class TestMainWindow : public MainWindowTest {
         {&TForm1::RCV1Click, TModule::Rcv1},       {&TForm1::RCV21Click, TModule::Rcv2},
         {&TForm1::Score1Click, TModule::Score},    {&TForm1::HFSS1Click, TModule::Hfss},
         {&TForm1::estmarche1Click, TModule::Walk}, {&TForm1::Score21Click, TModule::Score2},
+        {&TForm1::FA1Click, TModule::Fa},
     };
     QStringList captions;
     for (const auto& [launch, module] : launchers) {
@@ -153,13 +162,16 @@ class TestMainWindow : public MainWindowTest {
       QVERIFY(child);
       QCOMPARE(form->ClientArea()->activeSubWindow(), child);  // the last opened is in front
       QCOMPARE(child->pos(), QPoint(0, 0));
+      // Whole inside the client area of the main window as it opens: no scrolling to reach it.
+      QVERIFY2(QRect(QPoint(0, 0), form->ClientArea()->size()).contains(child->geometry()),
+               qPrintable(child->windowTitle()));
       captions << child->windowTitle();
     }
-    QCOMPARE(captions,
-             (QStringList{"RCV I", "RCV II", "Score", "HFSS", "Test de marche 6mn", "Score2"}));
-    QCOMPARE(form->ClientArea()->subWindowList().size(), 6);
+    QCOMPARE(captions, (QStringList{"RCV I", "RCV II", "Score", "HFSS", "Test de marche 6mn",
+                                    "Score2", "Fibrillation atriale"}));
+    QCOMPARE(form->ClientArea()->subWindowList().size(), 7);
     for (const auto& [launch, module] : launchers) (form.get()->*launch)();
-    QCOMPARE(form->ClientArea()->subWindowList().size(), 6);
+    QCOMPARE(form->ClientArea()->subWindowList().size(), 7);
     QVERIFY(dialogs->errors.isEmpty());
   }
 

@@ -35,6 +35,9 @@ class TestDesktopShell : public DesktopMainWindowTest {
       case TModule::Score2:
         form->Score21Click();
         break;
+      case TModule::Fa:
+        form->FA1Click();
+        break;
     }
     return form->ModuleReference(module);
   }
@@ -121,6 +124,7 @@ class TestDesktopShell : public DesktopMainWindowTest {
     QTest::newRow("HFSS") << "Button4" << int(TModule::Hfss) << "ComboBox1";
     QTest::newRow("Marche") << "Button5" << int(TModule::Walk) << "RadioButton1";
     QTest::newRow("Score2") << "Button6" << int(TModule::Score2) << "region";
+    QTest::newRow("FA") << "Button7" << int(TModule::Fa) << "sex";
   }
   void opensWithTheFocusOnItsFirstControl() {
     QFETCH(QString, button);
