@@ -1,0 +1,94 @@
+// The FA window under a real X server, from the keyboard alone: opened from the Modules menu,
+// a patient entered with Tab, the arrows in the lists, the space bar on the boxes and typing,
+// and the results copied through the window's own menu.
+
+#include <QClipboard>
+#include <QTest>
+
+#include "app/controls/choice_controls.h"
+#include "app/controls/result_marks.h"
+#include "rhythm/af_window.h"
+#include "support/desktop_test_support.h"
+
+using namespace pulsaris;
+using namespace pulsaris::testing;
+
+class TestDesktopAf : public MainWindowTest {
+  Q_OBJECT
+
+ private:
+  TFaf* window = nullptr;
+
+  QString Shown(const char* name) const { return TextOf(window, name); }
+
+ private slots:
+  void initTestCase() { PrepareDesktopTest(); }
+  void init() {
+    dialogs = std::make_unique<RecordingDialogs>();
+    form = std::make_unique<TForm1>();
+    form->show();
+    form->activateWindow();  // no window manager hands it the focus
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(WaitForRealFocus(form.get()));
+    // Modules: RCV, RCV2, Score, HFSS, Test marche, Score2, FA; the separator is passed over.
+    RealKeys({"alt+m", "Down", "Down", "Down", "Down", "Down", "Down", "Return"});
+    QTRY_VERIFY(form->ModuleReference(TModule::Fa));
+    window = qobject_cast<TFaf*>(form->ModuleReference(TModule::Fa)->widget());
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+  }
+  void cleanup() { CloseMainWindow(); }
+
+  // A woman of 80, 55 kg, creatinine 140 µmol/L, hypertension and a TIA: CHA2DS2-VA 2 + 1 + 2,
+  // HAS-BLED 1 (her age), (140 - 80) x 55 x 0.85 / (72 x 140 / 88.4) = 24.6 mL/min.
+  void patientFromTheKeyboard() {
+    QTRY_COMPARE(QApplication::focusWidget(), Find<QWidget>(window, "sex"));
+    RealKeys({"Down", "Tab", "ctrl+a", "8", "0", "Tab", "5", "5", "Tab", "1", "4", "0"});
+    QTRY_COMPARE(Shown("creatinine"), QStringLiteral("140"));
+    // unit, dialysis, kidney transplant, heart failure, hypertension: ticked
+    RealKeys({"Tab", "Tab", "Tab", "Tab", "Tab", "space"});
+    QTRY_VERIFY(Find<CheckBox>(window, "hypertension")->isChecked());
+    RealKeys({"Tab", "Tab", "Down"});  // diabetes, the stroke list: AIT ou embolie artérielle
+    QTRY_COMPARE(Find<DropDownList>(window, "strokeHistory")->currentText(),
+                 QStringLiteral("AIT ou embolie artérielle"));
+    QCOMPARE(Find<DropDownList>(window, "sex")->currentText(), QStringLiteral("Femme"));
+    QCOMPARE(Shown("age"), QStringLiteral("80"));
+    QCOMPARE(Shown("weight"), QStringLiteral("55"));
+    QCOMPARE(Shown("cha2ds2va"), QStringLiteral("5"));
+    QCOMPARE(Shown("cha2ds2vaAdvice"), QStringLiteral("Anticoagulation orale recommandée"));
+    QCOMPARE(Shown("cha2ds2vasc"), QStringLiteral("6"));
+    QCOMPARE(Shown("hasBled"), QStringLiteral("1"));
+    QCOMPARE(Shown("clearance"), QStringLiteral("24.6"));
+    QCOMPARE(Shown("apixabanDose"), QStringLiteral("2.5 mg × 2/j"));
+    QCOMPARE(Shown("rivaroxabanDose"), QStringLiteral("15 mg × 1/j"));
+    QCOMPARE(Shown("edoxabanDose"), QStringLiteral("30 mg × 1/j"));
+    QCOMPARE(Shown("dabigatranDose"), QStringLiteral("Contre-indiqué"));
+    QVERIFY(dialogs->errors.isEmpty());
+
+    // The window's menu from the keyboard: Alt+F, then C for "Copier les résultats".
+    QApplication::clipboard()->setText(QStringLiteral("ancien"));
+    RealKeys({"alt+f", "c"});
+    QTRY_VERIFY(QApplication::clipboard()->text().startsWith(
+        QStringLiteral("FA (fibrillation atriale, anticoagulation)\r\nPatient : Femme / 80 ans / "
+                       "Poids 55 kg / Créatinine 140 µmol/L")));
+    QVERIFY(QApplication::clipboard()->text().contains(
+        QStringLiteral("\r\nDabigatran : Contre-indiqué (ClCr 24.6 mL/min)\r\n")));
+  }
+
+  // A weight typed with letters is marked, and the doses drawn stale, on the real desktop too. The
+  // man of 70 the window opens with, 80 kg, 80 µmol/L: 70 x 80 x 88.4 / (72 x 80) = 85.9 mL/min.
+  void weightNotTakenFromTheKeyboard() {
+    RealKeys({"Tab", "Tab", "8", "0", "Tab", "8", "0"});
+    QTRY_COMPARE(Shown("clearance"), QStringLiteral("85.9"));
+    RealKeys({"shift+Tab", "ctrl+a", "a", "b", "c"});
+    QTRY_COMPARE(Shown("weight"), QStringLiteral("abc"));
+    QVERIFY(IsInvalidInput(Find<QWidget>(window, "weight")));
+    QVERIFY(IsStale(Find<QWidget>(window, "clearance")));
+    QVERIFY(IsStale(Find<QWidget>(window, "apixabanDose")));
+    QVERIFY(!IsStale(Find<QWidget>(window, "cha2ds2va")));
+    QCOMPARE(Shown("clearance"), QStringLiteral("85.9"));
+  }
+};
+
+PULSARIS_DESKTOP_TEST_MAIN(TestDesktopAf)
+#include "tst_desktop_af.moc"
