@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "heart_failure/hfss_window.h"
+#include "rhythm/af_window.h"
 #include "risk/chd_window.h"
 #include "risk/rcva1_window.h"
 #include "risk/score2_chart_window.h"
@@ -141,6 +142,21 @@ class BenchWindows : public MainWindowTest {
     QBENCHMARK { window->Recalculate(); }
     QCOMPARE(TextOf(window, "risk"), QStringLiteral("11.0 %"));
     QCOMPARE(TextOf(window, "model"), QStringLiteral("SCORE2-Diabète"));
+  }
+
+  // A woman of 80, 55 kg, creatinine 140 µmol/L, with hypertension: both scores, HAS-BLED, the
+  // clearance and the four doses with their reasons, every result read each time.
+  void fa() {
+    auto* window = Open<TFaf>(&TForm1::FA1Click);
+    window->findChild<QComboBox*>(QStringLiteral("sex"))->setCurrentIndex(1);
+    TypeInto(window->findChild<QLineEdit*>(QStringLiteral("age")), QStringLiteral("80"));
+    TypeInto(window->findChild<QLineEdit*>(QStringLiteral("weight")), QStringLiteral("55"));
+    TypeInto(window->findChild<QLineEdit*>(QStringLiteral("creatinine")), QStringLiteral("140"));
+    window->findChild<QAbstractButton*>(QStringLiteral("hypertension"))->click();
+    QBENCHMARK { window->Recalculate(); }
+    QCOMPARE(TextOf(window, "cha2ds2va"), QStringLiteral("3"));
+    QCOMPARE(TextOf(window, "clearance"), QStringLiteral("24.6"));
+    QCOMPARE(TextOf(window, "apixabanDose"), QStringLiteral("2.5 mg × 2/j"));
   }
 };
 
