@@ -209,7 +209,7 @@ def run(application):
     if total == 0:
         failures.append("no control found")
 
-    failures += check_risk_chart(module_windows, pyatspi)
+    failures += check_risk_chart(module_windows, side_bar_buttons, pyatspi)
 
     # The program ends as a user ends it, with every window open and the bridge attached.
     quit_item = next(n for n in descendants(menu_bar) if n.name == "Quitter")
@@ -223,11 +223,14 @@ def run(application):
     return failures
 
 
-def check_risk_chart(module_windows, pyatspi):
-    """The Score2 window, in front after the side bar, opens its risk chart from the keyboard
-    (Alt+S, T); a screen reader reaches each cell of the chart's table by its value and where it
-    stands, the patient's cell saying so."""
+def check_risk_chart(module_windows, side_bar_buttons, pyatspi):
+    """The Score2 window, brought to the front by its side-bar button, opens its risk chart from
+    the keyboard (Alt+S, T); a screen reader reaches each cell of the chart's table by its value
+    and where it stands, the patient's cell saying so."""
     failures = []
+    score2 = next(b for b in side_bar_buttons if b.name == "Score2")
+    score2.queryAction().doAction(0)
+    time.sleep(1.0)
     press_keys("alt+s", "t")
     chart = wait_for(
         "the risk chart to open from the Score2 menu",
