@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <vector>
 
 #include "app/numeric_text.h"
@@ -47,28 +46,15 @@ constexpr int kDabigatranCautionFromAge = 75;  // 110 mg to consider up to kOldA
 // Whatever is shown from 1e15 on is beyond every threshold, and its tenths beyond a long long.
 constexpr long double kBeyondThresholds = 1e15L;
 constexpr long long kTenthsBeyondThresholds = 10'000'000'000'000'000LL;
-// Below this a value's tenths and its distance to a half are exact but for a few units of 1e-10.
-constexpr long double kPlainArithmeticBelow = 1e9L;
-constexpr long double kNearAHalf = 1e-6L;
-
 // A value of 0 or more and the tenths FormatNumber's "0.0" shows it with: 12.35 shows 12.4, 124.
-// Only a value within a hair of a half needs FormatNumber's own digits to tell; the text is
-// written when a reason needs it.
+// The text is written when a reason needs it.
 struct TShown {
   long double value;
   long long tenths;
 
-  explicit TShown(long double shownValue) : value(shownValue), tenths(kTenthsBeyondThresholds) {
-    if (value >= kBeyondThresholds) return;
-    const long double scaled = value * 10.0L;
-    const long double below = std::floor(scaled);
-    const long double fraction = scaled - below;
-    if (value < kPlainArithmeticBelow && std::fabs(fraction - 0.5L) > kNearAHalf) {
-      tenths = static_cast<long long>(below) + (fraction > 0.5L ? 1 : 0);
-    } else {
-      tenths = ShownUnits(value, 1);
-    }
-  }
+  explicit TShown(long double shownValue)
+      : value(shownValue),
+        tenths(value < kBeyondThresholds ? ShownUnits(value, 1) : kTenthsBeyondThresholds) {}
 
   // The value as the window writes it.
   long double Shown() const {
