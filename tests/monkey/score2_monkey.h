@@ -2,8 +2,6 @@
 
 #include <QClipboard>
 #include <QLabel>
-#include <algorithm>
-#include <cctype>
 #include <optional>
 #include <string>
 
@@ -13,6 +11,7 @@
 #include "app/controls/up_down.h"
 #include "app/float_checks.h"
 #include "app/numeric_text.h"
+#include "monkey/unit_switch_oracle.h"
 #include "risk/risk_summary.h"
 #include "risk/score2_window.h"
 #include "support/exact_decimal.h"
@@ -586,12 +585,13 @@ class Score2Monkey final : public ModuleMonkey {
     o_.ldlHint = LdlHint(unit);
     o_.ldlUnit = unit;
     // Two decimals either way, through the factor 2.58 mmol/L per g/L.
-    const TSwitch toMmol{[](const Fraction& v) { return v * kMmolPerGram; }, &GramsToMmolExtended,
-                         2, 2};
-    const TSwitch toGrams{[](const Fraction& v) { return v / kMmolPerGram; }, &MmolToGramsExtended,
-                          2, 2};
-    SwitchTexts(o_.lists[kUnit], o_.unitTag, {kTotal, kHdl, kLdlReduction},
-                grams ? toGrams : toMmol, grams ? toMmol : toGrams);
+    const UnitSwitchWay toMmol{[](const Fraction& v) { return v * kMmolPerGram; },
+                               &GramsToMmolExtended, 2, 2};
+    const UnitSwitchWay toGrams{[](const Fraction& v) { return v / kMmolPerGram; },
+                                &MmolToGramsExtended, 2, 2};
+    SwitchShadowTexts(o_.lists[kUnit], o_.unitTag,
+                      {&o_.edits[kTotal], &o_.edits[kHdl], &o_.edits[kLdlReduction]},
+                      grams ? toGrams : toMmol, grams ? toMmol : toGrams);
     Recalculate();
   }
 
@@ -600,12 +600,13 @@ class Score2Monkey final : public ModuleMonkey {
     o_.hba1cHint = percent ? QStringLiteral("HbA1c en %") : QStringLiteral("HbA1c en mmol/mol");
     // Per cent with three decimals at least, mmol/mol with two, one more where the way back
     // needs it: 50 mmol/mol must stay 50 and keep its risk.
-    const TSwitch toPercent{[](const Fraction& v) { return v / kMmolPerPercent + kNgspOffset; },
-                            &MmolToPercent, 3, 4};
-    const TSwitch toMmol{[](const Fraction& v) { return (v - kNgspOffset) * kMmolPerPercent; },
-                         &PercentToMmol, 2, 3};
-    SwitchTexts(o_.lists[kHba1cUnit], o_.hba1cTag, {kHba1c}, percent ? toPercent : toMmol,
-                percent ? toMmol : toPercent);
+    const UnitSwitchWay toPercent{
+        [](const Fraction& v) { return v / kMmolPerPercent + kNgspOffset; }, &MmolToPercent, 3, 4};
+    const UnitSwitchWay toMmol{
+        [](const Fraction& v) { return (v - kNgspOffset) * kMmolPerPercent; }, &PercentToMmol, 2,
+        3};
+    SwitchShadowTexts(o_.lists[kHba1cUnit], o_.hba1cTag, {&o_.edits[kHba1c]},
+                      percent ? toPercent : toMmol, percent ? toMmol : toPercent);
     Recalculate();
   }
 
@@ -616,81 +617,6 @@ class Score2Monkey final : public ModuleMonkey {
   static inline const Fraction kNgspOffset = MakeFraction(215, 100);
   static long double GramsToMmolExtended(long double v) { return CheckedResult(v * 2.58L); }
   static long double MmolToGramsExtended(long double v) { return CheckedDivide(v, 2.58L); }
-
-  // One way of a switch: the conversion, exact and extended, and the decimals a text in the new
-  // unit takes at least and at most.
-  struct TSwitch {
-    Fraction (*exact)(const Fraction&);
-    long double (*extended)(long double);
-    int fewest, most;
-  };
-
-  // A switch to the other item rewrites each text that reads as a number (each rewrite raising
-  // its change event at once), then records the item; the recorded item converts nothing.
-  void SwitchTexts(int selected, int& recorded, std::initializer_list<int> fields,
-                   const TSwitch& to, const TSwitch& back) {
-    if (selected == recorded) return;
-    for (int field : fields) {
-      if (const auto text = SwitchedText(o_.edits[field].text.toStdString(), to, back))
-        o_.edits[field].SetText(QString::fromStdString(*text));
-    }
-    recorded = selected;
-  }
-
-  // The fewest decimals from `to.fewest` on whose text, converted back, reads as the original at
-  // its own decimals (three at least for per cent, two for the others); else `to.most`.
-  static std::optional<std::string> SwitchedText(const std::string& text, const TSwitch& to,
-                                                 const TSwitch& back) {
-    const auto number = TryParseNumber(text);
-    if (!number) return std::nullopt;
-    if (const auto exact = ExactSwitchedText(text, to, back)) return exact;
-    const int check = std::max(DecimalsWritten(text), back.fewest);
-    const std::string original = FormatNumber(Pattern(check), *number);
-    const long double converted = to.extended(*number);
-    std::string written;
-    for (int decimals = to.fewest; decimals <= to.most; ++decimals) {
-      written = FormatNumber(Pattern(decimals), converted);
-      if (FormatNumber(Pattern(check), back.extended(ParseNumber(written))) == original) break;
-    }
-    return written;
-  }
-
-  // The same in exact arithmetic, for a plain decimal of a few digits; nothing where only the
-  // extended rule can tell.
-  static std::optional<std::string> ExactSwitchedText(const std::string& text, const TSwitch& to,
-                                                      const TSwitch& back) {
-    const auto plain = ReadPlainDecimal(text, DecimalSeparator());
-    if (!plain || plain->significantDigits > 9 || plain->writtenDecimals > 8) return std::nullopt;
-    try {
-      const int check = std::max(plain->writtenDecimals, back.fewest);
-      const auto original = RoundedText(plain->value, check, DecimalSeparator());
-      const Fraction converted = to.exact(plain->value);
-      for (int decimals = to.fewest; decimals <= to.most; ++decimals) {
-        const auto written = RoundedText(converted, decimals, DecimalSeparator());
-        if (!original || !written) return std::nullopt;
-        const auto writtenValue = ReadPlainDecimal(*written, DecimalSeparator());
-        const auto again = RoundedText(back.exact(writtenValue->value), check, DecimalSeparator());
-        if (!again) return std::nullopt;
-        if (*again == *original || decimals == to.most) return written;
-      }
-    } catch (const ExactOverflow&) {
-    }
-    return std::nullopt;
-  }
-
-  static int DecimalsWritten(const std::string& text) {
-    const std::size_t separator = text.find(DecimalSeparator());
-    if (separator == std::string::npos) return 0;
-    int decimals = 0;
-    for (std::size_t i = separator + 1;
-         i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
-      ++decimals;
-    return decimals;
-  }
-
-  static std::string Pattern(int decimals) {
-    return decimals > 0 ? "0." + std::string(static_cast<std::size_t>(decimals), '0') : "0";
-  }
 
   // ---- The copy ----
 
