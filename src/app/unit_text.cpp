@@ -1,6 +1,7 @@
 #include "app/unit_text.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/numeric_text.h"
 
@@ -32,12 +33,38 @@ std::optional<std::string> ConvertUnitText(std::string_view text, const TUnitCon
   const long double converted = to.convert(*value);
   const std::string checkPattern = Pattern(std::max(DecimalsOf(text), back.minDecimals));
   const std::string original = FormatNumber(checkPattern, *value);
-  std::string written;
+  // Where thresholds compare the value, a text rounded twice could stand on the other side of
+  // one: the text written must read there as the converted value, or converted back as the
+  // original.
+  const bool thresholds = to.thresholdDecimals >= 0 || back.thresholdDecimals >= 0;
+  auto sameSide = [&](long double written, long double comesBack) {
+    return (to.thresholdDecimals < 0 ||
+            FormatNumber(Pattern(to.thresholdDecimals), written) ==
+                FormatNumber(Pattern(to.thresholdDecimals), converted)) &&
+           (back.thresholdDecimals < 0 ||
+            FormatNumber(Pattern(back.thresholdDecimals), comesBack) ==
+                FormatNumber(Pattern(back.thresholdDecimals), *value));
+  };
+  std::string nearest, sideKept;
   for (int decimals = to.minDecimals; decimals <= to.maxDecimals; ++decimals) {
-    written = FormatNumber(Pattern(decimals), converted);
-    if (FormatNumber(checkPattern, back.convert(ParseNumber(written))) == original) break;
+    const std::string pattern = Pattern(decimals);
+    nearest = FormatNumber(pattern, converted);
+    const long double nearestValue = ParseNumber(nearest);
+    // The nearest text first; then, where it stands on the wrong side, its neighbours one unit in
+    // the last place away.
+    for (int step : {0, -1, 1}) {
+      if (step != 0 && !thresholds) break;
+      const std::string written =
+          step == 0 ? nearest
+                    : FormatNumber(pattern, nearestValue + step * std::pow(10.0L, -decimals));
+      const long double writtenValue = step == 0 ? nearestValue : ParseNumber(written);
+      const long double comesBack = back.convert(writtenValue);
+      if (!sameSide(writtenValue, comesBack)) continue;
+      if (FormatNumber(checkPattern, comesBack) == original) return written;
+      if (sideKept.empty() && decimals == to.maxDecimals) sideKept = written;
+    }
   }
-  return written;
+  return sideKept.empty() ? nearest : sideKept;
 }
 
 }  // namespace pulsaris

@@ -12,9 +12,11 @@ long double MgPerLitreToMicromol(long double milligrams);
 long double MicromolToMgPerLitre(long double micromoles);
 
 // The windows' µmol/L / mg/L switch, items µmol/L then mg/L. A µmol/L text keeps at least the
-// one decimal the creatinine thresholds are judged at, so that a switch never moves a value
-// across one (22,62 mg/L is 200,0 µmol/L, where 22,6 would read 199,8).
-inline constexpr TUnitConversion kCreatinineConversions[2] = {{MgPerLitreToMicromol, 1, 3},
+// one decimal the creatinine thresholds are judged at, and the switch keeps the value on the same
+// side of each at that decimal, so that it never moves a value across one (22,62 mg/L is 200,0
+// µmol/L, where 22,6 would read 199,8; 14,994 mg/L reads 132,5 µmol/L, and 132,55 would read
+// 132,6).
+inline constexpr TUnitConversion kCreatinineConversions[2] = {{MgPerLitreToMicromol, 1, 3, 1},
                                                               {MicromolToMgPerLitre, 0, 4}};
 
 }  // namespace pulsaris
