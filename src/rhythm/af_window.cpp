@@ -242,10 +242,11 @@ void TFaf::Recalculate() {
 }
 
 void TFaf::creatinineUnitClick() {
+  SwitchUnitTexts(*ui->creatinineUnit, {ui->creatinine}, kCreatinineConversions);
+  // After the switch, which leaves the list on the unit the text is in when it cannot convert.
   ui->creatinine->setStatusTip(ui->creatinineUnit->ItemIndex() == kMilligrams
                                    ? QStringLiteral("Créatinine en mg/L")
                                    : QStringLiteral("Créatinine en µmol/L"));
-  SwitchUnitTexts(*ui->creatinineUnit, {ui->creatinine}, kCreatinineConversions);
   Recalculate();
 }
 

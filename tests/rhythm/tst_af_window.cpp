@@ -271,7 +271,7 @@ class TestAfWindow : public MainWindowTest {
   }
 
   // A creatinine in mg/L beyond any µmol/L: the switch says so, converts nothing and the list
-  // stays on the unit the text is in; the window keeps working.
+  // and the hint stay on the unit the text is in; the window keeps working.
   void unitSwitchOfAValueBeyondAnyOther() {
     ActAll(window, With(kMan60, {"pick creatinineUnit 1"}));
     PasteInto(EditNamed("creatinine"), QStringLiteral("1e4932"));
@@ -281,6 +281,7 @@ class TestAfWindow : public MainWindowTest {
     QCOMPARE(dialogs->errors, QStringList{QStringLiteral("Débordement en virgule flottante.")});
     QCOMPARE(Shown("creatinine"), QStringLiteral("1e4932"));
     QCOMPARE(unit->currentText(), QStringLiteral("mg/L"));
+    QCOMPARE(EditNamed("creatinine")->statusTip(), QStringLiteral("Créatinine en mg/L"));
     QCOMPARE(InvalidInputs(window), QStringList{"creatinine"});
     TypeInto(EditNamed("creatinine"), QStringLiteral("9.05"));
     QCOMPARE(Shown("clearance"), QStringLiteral("98.2"));
