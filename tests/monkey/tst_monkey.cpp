@@ -6,6 +6,7 @@
 
 #include "app/controls/up_down.h"
 #include "app/numeric_text.h"
+#include "monkey/af_monkey.h"
 #include "monkey/chd_monkey.h"
 #include "monkey/hfss_monkey.h"
 #include "monkey/rcva1_monkey.h"
@@ -60,6 +61,7 @@ class TestMonkey : public QObject {
   void hfssWindow() { Walk<HfssMonkey>(); }
   void walkWindow() { Walk<Walk6Monkey>(); }
   void score2Window() { Walk<Score2Monkey>(); }
+  void faWindow() { Walk<AfMonkey>(); }
 };
 
 PULSARIS_OFFSCREEN_TEST_MAIN(TestMonkey)
