@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include "app/controls/result_marks.h"
 #include "app/float_checks.h"
@@ -37,6 +38,10 @@ std::string ShownText(const QComboBox& list) { return list.currentText().toStdSt
 
 std::string ShownResult(const QLineEdit& result) {
   return IsStale(&result) ? std::string() : ShownText(result);
+}
+
+std::string ShownResult(const QPlainTextEdit& result) {
+  return IsStale(&result) ? std::string() : result.toPlainText().toStdString();
 }
 
 }  // namespace pulsaris

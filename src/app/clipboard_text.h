@@ -5,6 +5,7 @@
 class QComboBox;
 class QImage;
 class QLineEdit;
+class QPlainTextEdit;
 
 namespace pulsaris {
 
@@ -18,5 +19,6 @@ void CopyToClipboard(const QImage& picture);
 std::string ShownText(const QLineEdit& field);
 std::string ShownText(const QComboBox& list);
 std::string ShownResult(const QLineEdit& result);
+std::string ShownResult(const QPlainTextEdit& result);
 
 }  // namespace pulsaris

@@ -267,8 +267,7 @@ std::string TFaf::ResultsSummary() const {
   for (const TDoacRow& row : doacs_) {
     TAfDoacSummary& line = fields.doacs[static_cast<std::size_t>(row.drug)];
     line.dose = ShownResult(*row.dose);
-    // Nothing from a result marked stale, as ShownResult does for one-line fields.
-    if (!IsStale(row.reason)) line.reason = row.reason->toPlainText().toStdString();
+    line.reason = ShownResult(*row.reason);
   }
   return BuildAfSummary(fields);
 }
