@@ -23,7 +23,6 @@ constexpr int kHasBledAgeAbove = 65;
 
 // Cockcroft-Gault takes the creatinine in mg/dL.
 constexpr long double kMicromolPerMgPerDl = 88.4L;
-constexpr long double kMgPerLitrePerMgPerDl = 10.0L;
 constexpr long double kWomanFactor = 0.85L;
 constexpr long double kAgeOfNoClearance = 140.0L;
 
@@ -356,19 +355,18 @@ std::optional<long double> CreatinineMicromolForThresholds(const TAfInputs& inpu
 }
 
 std::optional<long double> CreatinineClearance(const TAfInputs& inputs) {
-  if (inputs.dialysis || !inputs.weight || !inputs.creatinine) return std::nullopt;
-  if (!AfMeasurementUsable(*inputs.weight) || !AfMeasurementUsable(*inputs.creatinine)) {
+  if (inputs.dialysis || !inputs.weight || !AfMeasurementUsable(*inputs.weight)) {
     return std::nullopt;
   }
+  // The creatinine as the thresholds read it, which the unit switch keeps: the clearance, and
+  // the doses it decides, cannot move when the doctor switches the unit.
+  const auto micromol = CreatinineMicromolForThresholds(inputs);
+  if (!micromol || *micromol <= 0) return std::nullopt;
   const long double years = kAgeOfNoClearance - static_cast<long double>(inputs.age);
   if (years <= 0) return std::nullopt;
-  // The creatinine in mg/dL is the typed value over 88.4 or 10: multiplied into the numerator.
-  const long double perMgPerDl = inputs.creatinineUnit == TCreatinineUnit::MilligramPerLitre
-                                     ? kMgPerLitrePerMgPerDl
-                                     : kMicromolPerMgPerDl;
-  long double numerator = years * *inputs.weight * perMgPerDl;
+  long double numerator = years * *inputs.weight * kMicromolPerMgPerDl;
   if (inputs.woman) numerator *= kWomanFactor;
-  return numerator / (72.0L * *inputs.creatinine);
+  return numerator / (72.0L * *micromol);
 }
 
 std::optional<long double> ShownCreatinineClearance(const TAfInputs& inputs) {

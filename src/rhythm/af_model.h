@@ -51,8 +51,9 @@ bool AfMeasurementUsable(long double value);
 // none without a usable creatinine. Every creatinine threshold compares this value.
 std::optional<long double> CreatinineMicromolForThresholds(const TAfInputs& inputs);
 
-// Cockcroft-Gault with the actual weight, mL/min, unrounded: none on dialysis, without a usable
-// weight and creatinine, or from an age of 140 on.
+// Cockcroft-Gault with the actual weight, mL/min, unrounded, from the creatinine above at one
+// decimal (µmol/L / 88.4 = mg/dL), whichever unit it was typed in: none on dialysis, without a
+// usable weight, without a creatinine reading above 0.0 µmol/L, or from an age of 140 on.
 std::optional<long double> CreatinineClearance(const TAfInputs& inputs);
 // The same as shown, with one decimal (half away from zero): every clearance threshold compares it.
 std::optional<long double> ShownCreatinineClearance(const TAfInputs& inputs);

@@ -211,26 +211,45 @@ struct Patient {
   bool Has(Box box) const { return boxes[box]; }
 };
 
-// Cockcroft-Gault with the actual weight, the creatinine in mg/dL as typed (µmol/L / 88.4,
-// mg/L / 10), times 0.85 for a woman; none on dialysis or without both measurements.
+// Cockcroft-Gault with the actual weight, times 0.85 for a woman, the creatinine in mg/dL being
+// the µmol/L read at one decimal over 88.4, whichever unit it was typed in (so that the unit
+// switch cannot move it); none on dialysis, without both measurements, or with a creatinine
+// reading 0.0 µmol/L.
 inline std::optional<OneDecimal> ShownClearance(const Patient& p) {
   if (p.Has(kDialysis) || !p.weight.present || !p.creatinine.present) return std::nullopt;
+  const auto extended = [&](long double micromol) {
+    return CheckedDivide(
+        CheckedResult((140 - p.age) * p.weight.value * (p.woman ? 0.85L : 1.0L) * 88.4L),
+        CheckedResult(72 * micromol));
+  };
+  const OneDecimal read = CreatinineMicromol(p.creatinine, p.milligrams);
+  if (!read.known || read.tenths >= kAboveAll) {
+    // Near a half, the creatinine may be read either way; above every threshold, the program
+    // may take it unrounded. Known when every such reading gives the same clearance.
+    const long double micromol = CheckedResult(p.creatinine.value * (p.milligrams ? 8.84L : 1.0L));
+    const long double below = std::floor(micromol * 10) / 10, above = std::ceil(micromol * 10) / 10;
+    const OneDecimal clearance = AtOneDecimal(std::nullopt, extended(micromol));
+    if (below > 0) {
+      const OneDecimal fromBelow = AtOneDecimal(std::nullopt, extended(below));
+      const OneDecimal fromAbove = AtOneDecimal(std::nullopt, extended(above));
+      if (clearance.known && fromBelow.known && fromAbove.known &&
+          fromBelow.text == clearance.text && fromAbove.text == clearance.text)
+        return clearance;
+    }
+    return OneDecimal{false, QString(), clearance.tenths};
+  }
+  if (read.tenths == 0) return std::nullopt;
   std::optional<Fraction> exact;
   try {
-    if (p.weight.exact && p.creatinine.exact) {
+    if (p.weight.exact) {
       exact = MakeFraction(140 - p.age, 1) * *p.weight.exact *
-              (p.woman ? MakeFraction(85, 100) : MakeFraction(1, 1)) *
-              (p.milligrams ? MakeFraction(10, 1) : MakeFraction(884, 10)) /
-              (MakeFraction(72, 1) * *p.creatinine.exact);
+              (p.woman ? MakeFraction(85, 100) : MakeFraction(1, 1)) * MakeFraction(884, 1) /
+              (MakeFraction(72, 1) * MakeFraction(read.tenths, 1));
     }
   } catch (const ExactOverflow&) {
     exact.reset();
   }
-  const long double extended =
-      CheckedDivide(CheckedResult((140 - p.age) * p.weight.value * (p.woman ? 0.85L : 1.0L) *
-                                  (p.milligrams ? 10.0L : 88.4L)),
-                    CheckedResult(72 * p.creatinine.value));
-  return AtOneDecimal(exact, extended);
+  return AtOneDecimal(exact, extended(static_cast<long double>(read.tenths) / 10.0L));
 }
 
 // ---- The scores ----

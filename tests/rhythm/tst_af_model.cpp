@@ -55,9 +55,9 @@ TAfInputs With(TAfInputs inputs, bool TAfInputs::*box) {
   return inputs;
 }
 
-// A man of 68 (140 - 68 = 72, so that Cockcroft-Gault is 10 x weight / creatinine in mg/L) and
-// 90 kg, creatinine 6 mg/L: a clearance of 150.0 mL/min, where no drug is reduced.
-TAfInputs HighClearance() { return Patient(68, "90", "6", kMg); }
+// A man of 68 (140 - 68 = 72, so that Cockcroft-Gault is 88.4 x weight / creatinine in µmol/L) and
+// 75 kg, creatinine 5 mg/L (44.2 µmol/L): a clearance of 150.0 mL/min, where no drug is reduced.
+TAfInputs HighClearance() { return Patient(68, "75", "5", kMg); }
 
 QString Shown(std::optional<long double> value) {
   return value ? QString::fromStdString(FormatNumber("0.0", *value)) : QString();
@@ -208,7 +208,7 @@ class TestAfModel : public QObject {
   }
 
   // Expected values from the formula in exact fractions: (140 - age) x weight x (0.85) x 88.4
-  // / (72 x µmol/L), or x 10 / (72 x mg/L).
+  // / (72 x µmol/L), the creatinine read at one decimal, a mg/L value times 8.84 first.
   void clearance_data() {
     QTest::addColumn<TAfInputs>("inputs");
     QTest::addColumn<double>("numerator");
@@ -223,8 +223,11 @@ class TestAfModel : public QObject {
     QTest::newRow("14.948 shows 14.9")            << Patient(68, "74.74", "50", kMg) << 3737.0 << 250.0 << "14.9";
     QTest::newRow("29.95 exactly shows 30.0")     << Patient(68, "29.95", "88.4") << 599.0 << 20.0 << "30.0";
     QTest::newRow("29.9499 shows 29.9")           << Patient(68, "29.9499", "88.4") << 299499.0 << 10000.0 << "29.9";
-    QTest::newRow("50.1002")                      << Patient(68, "75", "14.97", kMg) << 25000.0 << 499.0 << "50.1";
-    QTest::newRow("age 139")                      << Patient(139, "72", "1", kMg) << 10.0 << 1.0 << "10.0";
+    QTest::newRow("14.97 mg/L reads 132.3 µmol/L") << Patient(68, "75", "14.97", kMg) << 22100.0 << 441.0 << "50.1";
+    QTest::newRow("175 µmol/L")                   << Patient(60, "89", "175") << 78676.0 << 1575.0 << "50.0";
+    QTest::newRow("19.8 mg/L reads 175.0 µmol/L") << Patient(60, "89", "19.8", kMg) << 78676.0 << 1575.0 << "50.0";
+    QTest::newRow("174.96 µmol/L reads 175.0")    << Patient(60, "89", "174.96") << 78676.0 << 1575.0 << "50.0";
+    QTest::newRow("age 139, 1 mg/L reads 8.8")    << Patient(139, "72", "1", kMg) << 221.0 << 22.0 << "10.0";
     // clang-format on
   }
   void clearance() {
@@ -262,6 +265,8 @@ class TestAfModel : public QObject {
     QTest::newRow("weight 1e-4000")         << Patient(70, "1e-4000", "100");
     QTest::newRow("creatinine 1e4000 mg/L") << Patient(70, "70", "1e4000", kMg);
     QTest::newRow("creatinine 1e-4000")     << Patient(70, "70", "1e-4000");
+    QTest::newRow("creatinine reads 0.0")   << Patient(70, "70", "0.0499");
+    QTest::newRow("1e-1000 mg/L reads 0.0") << Patient(70, "70", "1e-1000", kMg);
     QTest::newRow("both 1e4900")            << Patient(70, "1e4900", "1e4900", kMg);
     QTest::newRow("weight NaN")             << With(Patient(70, "", "100"), [&](auto& i) { i.weight = kNan; });
     QTest::newRow("creatinine infinite")    << With(Patient(70, "70", ""), [&](auto& i) { i.creatinine = kInfinity; });
@@ -281,10 +286,10 @@ class TestAfModel : public QObject {
   // The largest and smallest measurements taken still give a finite clearance, shown.
   void extremeMeasurementsTaken_data() {
     QTest::addColumn<TAfInputs>("inputs");
-    QTest::newRow("1e1000 kg, 1e-1000 mg/L") << Patient(18, "1e1000", "1e-1000", kMg);
+    QTest::newRow("1e1000 kg, 0.05 µmol/L") << Patient(18, "1e1000", "0.05");
     QTest::newRow("1e-1000 kg, 1e1000 µmol/L") << Patient(139, "1e-1000", "1e1000");
     QTest::newRow("lowest age of an int")
-        << Patient(std::numeric_limits<int>::min(), "1e1000", "1e-1000", kMg);
+        << Patient(std::numeric_limits<int>::min(), "1e1000", "0.05");
   }
   void extremeMeasurementsTaken() {
     QFETCH(TAfInputs, inputs);
@@ -327,7 +332,7 @@ class TestAfModel : public QObject {
     const TAfInputs high = HighClearance();
     // clang-format off
     QTest::newRow("150.0 mL/min, nothing else")     << high << S << S << S << S;
-    // A man of 68, 75 kg: clearance 750 / creatinine in mg/L.
+    // A man of 68, 75 kg: clearance 6630 / creatinine in µmol/L (mg/L x 8.84, read at one decimal).
     QTest::newRow("clearance 14.9")                 << Patient(68, "75", "50.34", kMg) << NR << NR << NR << CI;
     QTest::newRow("clearance 15.0")                 << Patient(68, "75", "50", kMg)    << R  << R  << R  << CI;
     QTest::newRow("clearance 14.948 shows 14.9")    << Patient(68, "74.74", "50", kMg) << NR << NR << NR << CI;
@@ -344,11 +349,11 @@ class TestAfModel : public QObject {
     QTest::newRow("age 75")                         << Patient(75, "90", "6", kMg) << S << S << S << C;
     QTest::newRow("age 79")                         << Patient(79, "90", "6", kMg) << S << S << S << C;
     QTest::newRow("age 80")                         << Patient(80, "90", "6", kMg) << S << S << S << R;
-    // Weights, at 100.0 and 101.7 mL/min.
+    // Weights, at 100.1 and 101.7 mL/min (6 mg/L reads 53.0 µmol/L).
     QTest::newRow("weight 60")                      << Patient(68, "60", "6", kMg) << S << S << R << S;
     QTest::newRow("weight 61")                      << Patient(68, "61", "6", kMg) << S << S << S << S;
     // Apixaban: two of age 80 or more, 60 kg or less, creatinine 132.6 µmol/L or more.
-    QTest::newRow("apixaban: 80 and 60 kg (83.3)")        << Patient(80, "60", "6", kMg)    << R << S << R << R;
+    QTest::newRow("apixaban: 80 and 60 kg (83.4)")        << Patient(80, "60", "6", kMg)    << R << S << R << R;
     QTest::newRow("apixaban: 80 and 132.6 µmol/L (50.0)")  << Patient(80, "90", "132.6")     << R << S << R << R;
     QTest::newRow("apixaban: 80 and 132.5 µmol/L (50.0)")  << Patient(80, "90", "132.5")     << S << S << R << R;
     QTest::newRow("apixaban: 80 and 15 mg/L (50.0)")       << Patient(80, "90", "15", kMg)   << R << S << R << R;
@@ -537,6 +542,11 @@ class TestAfModel : public QObject {
     QTest::newRow("clearance 50.0") << 68 << "75" << "15"    << kMg << "132.6";
     QTest::newRow("clearance 50.1") << 68 << "75" << "14.97" << kMg << "132.3";
     QTest::newRow("clearance 30.0 in µmol/L") << 68 << "75" << "221" << kMicromol << "25";
+    // Where mg/L as typed would round the clearance the other way (25.23 mg/L, 29.9; 19.8, 49.9;
+    // 177.0 µmol/L, 49.9 where 20.02 mg/L would give 50.0).
+    QTest::newRow("223 µmol/L, clearance 30.0") << 60 << "68" << "223" << kMicromol << "25.23";
+    QTest::newRow("175 µmol/L, clearance 50.0") << 60 << "89" << "175" << kMicromol << "19.8";
+    QTest::newRow("20.02 mg/L, clearance 49.9") << 60 << "90" << "20.02" << kMg << "177.0";
     // clang-format on
   }
   void unitSwitch() {

@@ -1,8 +1,8 @@
 // The FA window as a user meets it: typing, picking, ticking, the unit switch, the keyboard, the
 // marks, the hints and the About box. Expected results are worked out by hand from the rules:
 // CHA2DS2-VA and HAS-BLED by their items, Cockcroft-Gault (140 - age) x weight (x 0.85 for a
-// woman) / (72 x creatinine in mg/dL), mg/dL = µmol/L / 88.4 = mg/L / 10, shown at one decimal,
-// and the doses of each DOAC from its stops and its clearance bands.
+// woman) / (72 x creatinine in mg/dL), mg/dL = µmol/L at one decimal / 88.4 (mg/L x 8.84 first),
+// shown at one decimal, and the doses of each DOAC from its stops and its clearance bands.
 
 #include <QAccessible>
 #include <QAction>
@@ -243,6 +243,9 @@ class TestAfWindow : public MainWindowTest {
     QTest::newRow("80 µmol/L")    << kMicromol   << "80"    << "9.05"  << "80.0";
     QTest::newRow("22.62 mg/L")   << kMilligrams << "22.62" << "200.0" << "22.62";
     QTest::newRow("15 mg/L")      << kMilligrams << "15"    << "132.6" << "15";
+    // As typed, 11.43 mg/L would give 51.0 mL/min where 101 µmol/L gives 51.1.
+    QTest::newRow("101 µmol/L")   << kMicromol   << "101"   << "11.43" << "101.0";
+    QTest::newRow("11.43 mg/L")   << kMilligrams << "11.43" << "101.0" << "11.43";
     // clang-format on
   }
   void unitSwitchRoundTrip() {
