@@ -317,23 +317,25 @@ void TFscore2::regionClick() {
 }
 
 void TFscore2::unitClick() {
-  const int selected = ui->unit->ItemIndex();
-  const QString unit = selected == kGrams ? QStringLiteral("g/L") : QStringLiteral("mmol/L");
+  SwitchUnitTexts(*ui->unit, {ui->total, ui->hdl, ui->ldlReduction}, kCholesterolConversions);
+  // Named once the texts are in it: a refused switch throws first, leaving the list, the texts and
+  // the units named as they were.
+  const QString unit =
+      ui->unit->ItemIndex() == kGrams ? QStringLiteral("g/L") : QStringLiteral("mmol/L");
   ui->total->setStatusTip(QStringLiteral("Cholestérol total en ") + unit);
   ui->hdl->setStatusTip(QStringLiteral("Cholestérol HDL en ") + unit);
   ui->ldlReduction->setStatusTip(QString::fromUtf8("Baisse du LDL-C en %1, au-dessous du non-HDL ; "
                                                    "vide : aucune")
                                      .arg(unit));
   ui->ldlReductionUnit->setText(unit);
-  SwitchUnitTexts(*ui->unit, {ui->total, ui->hdl, ui->ldlReduction}, kCholesterolConversions);
   Recalculate();
 }
 
 void TFscore2::hba1cUnitClick() {
+  SwitchUnitTexts(*ui->hba1cUnit, {ui->hba1c}, kHbA1cConversions);
   ui->hba1c->setStatusTip(ui->hba1cUnit->ItemIndex() == kPercent
                               ? QStringLiteral("HbA1c en %")
                               : QStringLiteral("HbA1c en mmol/mol"));
-  SwitchUnitTexts(*ui->hba1cUnit, {ui->hba1c}, kHbA1cConversions);
   Recalculate();
 }
 

@@ -579,11 +579,6 @@ class Score2Monkey final : public ModuleMonkey {
 
   void UnitClick() {
     const bool grams = o_.lists[kUnit] == kGrams;
-    const QString unit = grams ? QStringLiteral("g/L") : QStringLiteral("mmol/L");
-    o_.totalHint = QStringLiteral("Cholestérol total en ") + unit;
-    o_.hdlHint = QStringLiteral("Cholestérol HDL en ") + unit;
-    o_.ldlHint = LdlHint(unit);
-    o_.ldlUnit = unit;
     // Two decimals either way, through the factor 2.58 mmol/L per g/L.
     const UnitSwitchWay toMmol{[](const Fraction& v) { return v * kMmolPerGram; },
                                &GramsToMmolExtended, 2, 2};
@@ -592,12 +587,17 @@ class Score2Monkey final : public ModuleMonkey {
     SwitchShadowTexts(o_.lists[kUnit], o_.unitTag,
                       {&o_.edits[kTotal], &o_.edits[kHdl], &o_.edits[kLdlReduction]},
                       grams ? toGrams : toMmol, grams ? toMmol : toGrams);
+    // Named once the texts are in it: a refused switch throws first.
+    const QString unit = grams ? QStringLiteral("g/L") : QStringLiteral("mmol/L");
+    o_.totalHint = QStringLiteral("Cholestérol total en ") + unit;
+    o_.hdlHint = QStringLiteral("Cholestérol HDL en ") + unit;
+    o_.ldlHint = LdlHint(unit);
+    o_.ldlUnit = unit;
     Recalculate();
   }
 
   void Hba1cUnitClick() {
     const bool percent = o_.lists[kHba1cUnit] == kPercent;
-    o_.hba1cHint = percent ? QStringLiteral("HbA1c en %") : QStringLiteral("HbA1c en mmol/mol");
     // Per cent with three decimals at least, mmol/mol with two, one more where the way back
     // needs it: 50 mmol/mol must stay 50 and keep its risk.
     const UnitSwitchWay toPercent{
@@ -607,6 +607,7 @@ class Score2Monkey final : public ModuleMonkey {
         3};
     SwitchShadowTexts(o_.lists[kHba1cUnit], o_.hba1cTag, {&o_.edits[kHba1c]},
                       percent ? toPercent : toMmol, percent ? toMmol : toPercent);
+    o_.hba1cHint = percent ? QStringLiteral("HbA1c en %") : QStringLiteral("HbA1c en mmol/mol");
     Recalculate();
   }
 

@@ -618,6 +618,44 @@ class TestScore2Window : public MainWindowTest {
     QCOMPARE(pulsaris::testing::StaleResults(window), QStringList{});
   }
 
+  // A value with no equivalent in the other unit: the switch refuses it, and every unit named
+  // beside or under a field stays the one its text is in, so no reduction is typed in the wrong
+  // one.
+  void refusedUnitSwitchKeepsTheUnitsNamed_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QStringList>("hints");
+    const QString ldlHint =
+        QStringLiteral("Baisse du LDL-C en g/L, au-dessous du non-HDL ; vide : aucune");
+    QTest::newRow("cholesterols") << "unit"
+                                  << "total" << kMmol << "g/L"
+                                  << QStringList{"total",        "Cholestérol total en g/L",
+                                                 "hdl",          "Cholestérol HDL en g/L",
+                                                 "ldlReduction", ldlHint};
+    QTest::newRow("HbA1c") << "hba1cUnit"
+                           << "hba1c" << kMmolPerMol << "%" << QStringList{"hba1c", "HbA1c en %"};
+  }
+  void refusedUnitSwitchKeepsTheUnitsNamed() {
+    QFETCH(QString, list);
+    QFETCH(QString, field);
+    QFETCH(int, to);
+    QFETCH(QString, unit);
+    QFETCH(QStringList, hints);
+    Pick("diabetes", 1);
+    PasteInto(EditNamed(qPrintable(field)), QStringLiteral("1e4932"));
+    dialogs->errors.clear();
+    Pick(qPrintable(list), to);
+    QCOMPARE(dialogs->errors, QStringList{QStringLiteral("Débordement en virgule flottante.")});
+    QCOMPARE(Shown(qPrintable(field)), QStringLiteral("1e4932"));
+    QCOMPARE(Find<DropDownList>(window, qPrintable(list))->currentText(), unit);
+    for (qsizetype i = 0; i < hints.size(); i += 2) {
+      QCOMPARE(EditNamed(qPrintable(hints[i]))->statusTip(), hints[i + 1]);
+    }
+    QCOMPARE(Find<QLabel>(window, "ldlReductionUnit")->text(), QStringLiteral("g/L"));
+  }
+
   // Beyond 75 years an LDL-C reduction brings the note on the trials, on one line beside the
   // results; the arrows across 75/76 take it away and back.
   void ldlTrialsNote_data() {
