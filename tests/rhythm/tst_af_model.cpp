@@ -542,8 +542,8 @@ class TestAfModel : public QObject {
     QTest::newRow("clearance 50.0") << 68 << "75" << "15"    << kMg << "132.6";
     QTest::newRow("clearance 50.1") << 68 << "75" << "14.97" << kMg << "132.3";
     QTest::newRow("clearance 30.0 in µmol/L") << 68 << "75" << "221" << kMicromol << "25";
-    // Where mg/L as typed would round the clearance the other way (25.23 mg/L, 29.9; 19.8, 49.9;
-    // 177.0 µmol/L, 49.9 where 20.02 mg/L would give 50.0).
+    // Where the clearance of the mg/L text as typed would round the other way: 25.23 mg/L would
+    // read 29.9, 19.8 mg/L 49.9, and 20.02 mg/L 50.0 where 177.0 µmol/L reads 49.9.
     QTest::newRow("223 µmol/L, clearance 30.0") << 60 << "68" << "223" << kMicromol << "25.23";
     QTest::newRow("175 µmol/L, clearance 50.0") << 60 << "89" << "175" << kMicromol << "19.8";
     QTest::newRow("20.02 mg/L, clearance 49.9") << 60 << "90" << "20.02" << kMg << "177.0";
