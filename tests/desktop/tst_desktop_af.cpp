@@ -24,18 +24,12 @@ class TestDesktopAf : public MainWindowTest {
  private slots:
   void initTestCase() { PrepareDesktopTest(); }
   void init() {
-    dialogs = std::make_unique<RecordingDialogs>();
-    form = std::make_unique<TForm1>();
-    form->show();
-    form->activateWindow();  // no window manager hands it the focus
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(ShowMainWindow());
     QVERIFY(WaitForRealFocus(form.get()));
     // Modules: RCV, RCV2, Score, HFSS, Test marche, Score2, FA; the separator is passed over.
     RealKeys({"alt+m", "Down", "Down", "Down", "Down", "Down", "Down", "Return"});
-    QTRY_VERIFY(form->ModuleReference(TModule::Fa));
-    window = qobject_cast<TFaf*>(form->ModuleReference(TModule::Fa)->widget());
+    window = OpenedModule<TFaf>(*form, TModule::Fa);
     QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
   }
   void cleanup() { CloseMainWindow(); }
 

@@ -39,11 +39,7 @@ class TestDesktopInput : public MainWindowTest {
  private slots:
   void initTestCase() { PrepareDesktopTest(); }
   void init() {
-    dialogs = std::make_unique<RecordingDialogs>();
-    form = std::make_unique<TForm1>();
-    form->show();
-    form->activateWindow();  // no window manager hands it the focus
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(ShowMainWindow());
     QVERIFY(WaitForRealFocus(form.get()));
   }
   void cleanup() { CloseMainWindow(); }

@@ -44,13 +44,7 @@ class TestDesktopMarks : public MainWindowTest {
 
  private slots:
   void initTestCase() { PrepareDesktopTest(); }
-  void init() {
-    dialogs = std::make_unique<RecordingDialogs>();
-    form = std::make_unique<TForm1>();
-    form->show();
-    form->activateWindow();  // no window manager hands it the focus
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-  }
+  void init() { QVERIFY(ShowMainWindow()); }
   void cleanup() { CloseMainWindow(); }
 
   void typedAndPastedCholesterolOnTheScreen() {

@@ -48,16 +48,10 @@ class TestDesktopScore2 : public MainWindowTest {
  private slots:
   void initTestCase() { PrepareDesktopTest(); }
   void init() {
-    dialogs = std::make_unique<RecordingDialogs>();
-    form = std::make_unique<TForm1>();
-    form->show();
-    form->activateWindow();  // no window manager hands it the focus
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(ShowMainWindow());
     ClickWithThePointer(form->findChild<QToolButton*>("Button6"));
-    QTRY_VERIFY(form->ModuleReference(TModule::Score2));
-    window = qobject_cast<TFscore2*>(form->ModuleReference(TModule::Score2)->widget());
+    window = OpenedModule<TFscore2>(*form, TModule::Score2);
     QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
   }
   void cleanup() { CloseMainWindow(); }
 

@@ -83,6 +83,14 @@ QPoint NativeGlobalPosition(const QWidget* widget, QPoint point);
 // Waits until the X input focus is on the window of `widget` (a real key reaches it then).
 bool WaitForRealFocus(const QWidget* widget, int timeoutMs = 5000);
 
+// The module window the main window opens, once it is on the screen; none if it never comes.
+template <class Window>
+Window* OpenedModule(const TForm1& form, TModule module) {
+  if (!QTest::qWaitFor([&] { return form.ModuleReference(module) != nullptr; })) return nullptr;
+  auto* window = qobject_cast<Window*>(form.ModuleReference(module)->widget());
+  return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
+}
+
 }  // namespace pulsaris::testing
 
 // A main for the real-desktop tier: the xcb platform on the X server the test runs under.

@@ -14,6 +14,7 @@ bool MainWindowTest::ShowMainWindow() {
   dialogs = std::make_unique<RecordingDialogs>();
   form = std::make_unique<TForm1>();
   form->show();
+  form->activateWindow();  // on a real desktop no window manager hands it the focus
   return QTest::qWaitForWindowActive(form.get());
 }
 
