@@ -216,34 +216,31 @@ void TFaf::Recalculate() {
   Show(ui->cha2ds2vasc, QString::number(Cha2ds2VascScore(inputs)));
   // A creatinine not taken leaves what depends on it as it was, drawn stale; a weight not taken,
   // the clearance and the doses.
-  if (!creatinine.taken) {
-    marks_.Written({ui->cha2ds2va, ui->cha2ds2vaAdvice, ui->cha2ds2vasc});
-    return;
+  std::vector<QWidget*> written{ui->cha2ds2va, ui->cha2ds2vaAdvice, ui->cha2ds2vasc};
+  if (creatinine.taken) {
+    const int hasBled = HasBledScore(inputs);
+    Show(ui->hasBled, QString::number(hasBled));
+    Show(ui->hasBledText, Text(HasBledText(hasBled)));
+    written.insert(written.end(), {ui->hasBled, ui->hasBledText});
   }
-  const int hasBled = HasBledScore(inputs);
-  Show(ui->hasBled, QString::number(hasBled));
-  Show(ui->hasBledText, Text(HasBledText(hasBled)));
-  if (!weight.taken) {
-    marks_.Written(
-        {ui->cha2ds2va, ui->cha2ds2vaAdvice, ui->cha2ds2vasc, ui->hasBled, ui->hasBledText});
-    return;
+  if (creatinine.taken && weight.taken) {
+    const auto clearance = ShownCreatinineClearance(inputs);
+    Show(ui->clearance, clearance ? Text(FormatNumber("0.0", *clearance)) : QString());
+    written.push_back(ui->clearance);
+    for (const TDoacRow& row : doacs_) {
+      const TDoacAdvice advice = AdviseDoac(row.drug, inputs);
+      Show(row.dose, Text(advice.doseText));
+      Show(row.reason, Text(advice.reason));
+      written.insert(written.end(), {row.dose, row.reason});
+    }
   }
-  const auto clearance = ShownCreatinineClearance(inputs);
-  Show(ui->clearance, clearance ? Text(FormatNumber("0.0", *clearance)) : QString());
-  for (const TDoacRow& row : doacs_) {
-    const TDoacAdvice advice = AdviseDoac(row.drug, inputs);
-    Show(row.dose, Text(advice.doseText));
-    Show(row.reason, Text(advice.reason));
-  }
-  marks_.Written({ui->cha2ds2va, ui->cha2ds2vaAdvice, ui->cha2ds2vasc, ui->hasBled, ui->hasBledText,
-                  ui->clearance, ui->apixabanDose, ui->apixabanReason, ui->rivaroxabanDose,
-                  ui->rivaroxabanReason, ui->edoxabanDose, ui->edoxabanReason, ui->dabigatranDose,
-                  ui->dabigatranReason});
+  marks_.Written(written);
 }
 
 void TFaf::creatinineUnitClick() {
   SwitchUnitTexts(*ui->creatinineUnit, {ui->creatinine}, kCreatinineConversions);
-  // After the switch, which leaves the list on the unit the text is in when it cannot convert.
+  // Named once the text is in it: a refused switch throws first, leaving the list, the text and
+  // the unit named as they were.
   ui->creatinine->setStatusTip(ui->creatinineUnit->ItemIndex() == kMilligrams
                                    ? QStringLiteral("Créatinine en mg/L")
                                    : QStringLiteral("Créatinine en µmol/L"));

@@ -244,11 +244,15 @@ bool TFscore2::SystolicReductionTaken(const std::string& text) const {
   return reduction && SystolicReductionUsable(*reduction, ui->systolicUpDown->PendingPosition());
 }
 
-// The change as entered, LDL-C in mmol/L; nothing when a part of it cannot be taken. A greyed
-// "stop" is not used.
+// A greyed "stop" is not used.
+bool TFscore2::StopsSmoking() const {
+  return ui->stopSmoking->isEnabled() && ui->stopSmoking->Checked();
+}
+
+// The change as entered, LDL-C in mmol/L; nothing when a part of it cannot be taken.
 std::optional<TScore2Change> TFscore2::TakeChange(bool grams) const {
   TScore2Change change;
-  change.stopSmoking = ui->stopSmoking->isEnabled() && ui->stopSmoking->Checked();
+  change.stopSmoking = StopsSmoking();
   const std::string ldl = ui->ldlReduction->Text();
   const std::string systolic = ui->systolicReduction->Text();
   if (!LdlReductionTaken(ldl) || !SystolicReductionTaken(systolic)) return std::nullopt;
@@ -375,7 +379,7 @@ std::string TFscore2::ResultsSummary() const {
   fields.risk = ShownResult(*ui->risk);
   fields.category = ShownResult(*ui->category);
   fields.nonHdl = ShownResult(*ui->nonHdl);
-  fields.stopSmoking = ui->stopSmoking->isEnabled() && ui->stopSmoking->Checked();
+  fields.stopSmoking = StopsSmoking();
   if (!ui->ldlReduction->text().isEmpty()) fields.ldlReduction = ShownText(*ui->ldlReduction);
   if (!ui->systolicReduction->text().isEmpty()) {
     fields.systolicReduction = ShownText(*ui->systolicReduction);

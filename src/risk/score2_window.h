@@ -50,6 +50,7 @@ class TFscore2 : public ModuleWindow {
   void ShowDiabetesInputsInUse();
   bool LdlReductionTaken(const std::string& text) const;
   bool SystolicReductionTaken(const std::string& text) const;
+  bool StopsSmoking() const;
   std::optional<TScore2Change> TakeChange(bool grams) const;
   std::string ResultsSummary() const;
   std::optional<TScore2Inputs> ChartPatient() const;

@@ -200,7 +200,7 @@ const ResultMarks::Input* ResultMarks::FindInput(const QWidget* widget) const {
   return nullptr;
 }
 
-void ResultMarks::Written(std::initializer_list<QWidget*> results) {
+void ResultMarks::Written(std::span<QWidget* const> results) {
   ReadInputs();
   for (Result& result : results_) {
     if (std::find(results.begin(), results.end(), result.widget) == results.end()) continue;

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,10 @@ class ResultMarks {
   void AddResult(QWidget* result, std::vector<QWidget*> inputs);
 
   // The window has just written these results from the inputs as they stand.
-  void Written(std::initializer_list<QWidget*> results);
+  void Written(std::span<QWidget* const> results);
+  void Written(std::initializer_list<QWidget*> results) {
+    Written({results.begin(), results.end()});
+  }
   // Brings every mark in line with the inputs and results as they stand.
   void Refresh();
 
