@@ -42,11 +42,13 @@ constexpr int kReducingWeight = 60;                     // kg and less
 constexpr int kOldAge = 80;
 constexpr int kDabigatranCautionFromAge = 75;  // 110 mg to consider up to kOldAge
 
+constexpr int kHeavyWeightAbove = 120;  // kg, a caution above
+constexpr int kLightWeightBelow = 50;   // kg, dabigatran's caution below
+
 // Whatever is shown from 1e15 on is beyond every threshold, and its tenths beyond a long long.
 constexpr long double kBeyondThresholds = 1e15L;
 constexpr long long kTenthsBeyondThresholds = 10'000'000'000'000'000LL;
 // A value of 0 or more and the tenths FormatNumber's "0.0" shows it with: 12.35 shows 12.4, 124.
-// The text is written when a reason needs it.
 struct TShown {
   long double value;
   long long tenths;
@@ -59,42 +61,70 @@ struct TShown {
   long double Shown() const {
     return value < kBeyondThresholds ? static_cast<long double>(tenths) / 10.0L : value;
   }
-  // The four drugs' reasons of one recalculation write the same clearance: the last text is kept.
-  std::string Text() const {
-    thread_local long double lastValue = -1.0L;
-    thread_local char lastSeparator = 0;
-    thread_local std::string lastText;
-    if (value != lastValue || DecimalSeparator() != lastSeparator) {
-      lastText = FormatNumber("0.0", value);
-      lastValue = value;
-      lastSeparator = DecimalSeparator();
-    }
-    return lastText;
-  }
 };
 
-std::optional<long double> CreatinineMicromol(const TAfInputs& inputs) {
-  if (!inputs.creatinine || !AfMeasurementUsable(*inputs.creatinine)) return std::nullopt;
-  if (inputs.creatinineUnit == TCreatinineUnit::MilligramPerLitre) {
-    return MgPerLitreToMicromol(*inputs.creatinine);
+// A measurement: none typed, typed but beyond any body or laboratory, or taken.
+enum class TMeasured { Missing, Unusable, Taken };
+
+TMeasured Measured(const std::optional<long double>& value) {
+  if (!value) return TMeasured::Missing;
+  return AfMeasurementUsable(*value) ? TMeasured::Taken : TMeasured::Unusable;
+}
+
+// The creatinine read once, as every threshold and Cockcroft-Gault read it, and the clearance
+// computed once from it: every result of a recalculation derives from this.
+struct TReading {
+  std::optional<TShown> creatinine;  // µmol/L, one decimal
+  std::optional<TShown> clearance;   // mL/min
+  std::string clearanceText;         // "ClCr 44.2 mL/min", when there is a clearance
+  std::string missing;               // why there is no clearance, when there is none
+};
+
+std::optional<TShown> ReadCreatinine(const TAfInputs& inputs) {
+  if (Measured(inputs.creatinine) != TMeasured::Taken) return std::nullopt;
+  const long double micromol = inputs.creatinineUnit == TCreatinineUnit::MilligramPerLitre
+                                   ? MgPerLitreToMicromol(*inputs.creatinine)
+                                   : *inputs.creatinine;
+  return TShown(micromol);
+}
+
+// "poids manquant", "créatinine non valide", "poids et créatinine manquants", ...
+std::string MissingText(const TAfInputs& inputs, bool creatinineReadsZero) {
+  const TMeasured weight = Measured(inputs.weight);
+  TMeasured creatinine = Measured(inputs.creatinine);
+  if (creatinine == TMeasured::Taken && creatinineReadsZero) creatinine = TMeasured::Unusable;
+  if (weight == TMeasured::Missing && creatinine == TMeasured::Missing) {
+    return "poids et créatinine manquants";
   }
-  return *inputs.creatinine;
+  std::vector<std::string> parts;
+  if (weight == TMeasured::Missing) parts.emplace_back("poids manquant");
+  if (weight == TMeasured::Unusable) parts.emplace_back("poids non valide");
+  if (creatinine == TMeasured::Missing) parts.emplace_back("créatinine manquante");
+  if (creatinine == TMeasured::Unusable) parts.emplace_back("créatinine non valide");
+  if (parts.empty()) parts.emplace_back("âge ≥ 140 ans");
+  std::string text;
+  for (const std::string& part : parts) text += (text.empty() ? "" : " ; ") + part;
+  return text;
 }
 
-std::optional<long long> CreatinineTenths(const TAfInputs& inputs) {
-  const auto micromol = CreatinineMicromol(inputs);
-  if (!micromol) return std::nullopt;
-  return TShown(*micromol).tenths;
-}
-
-std::optional<TShown> ClearanceAsShown(const TAfInputs& inputs) {
-  const auto clearance = CreatinineClearance(inputs);
-  if (!clearance) return std::nullopt;
-  return TShown(*clearance);
-}
-
-std::string ClearanceReason(const TShown& clearance) {
-  return "ClCr " + clearance.Text() + " mL/min";
+TReading Read(const TAfInputs& inputs) {
+  TReading reading;
+  reading.creatinine = ReadCreatinine(inputs);
+  if (inputs.dialysis) return reading;
+  const bool readsZero = reading.creatinine && reading.creatinine->tenths <= 0;
+  const long double years = kAgeOfNoClearance - static_cast<long double>(inputs.age);
+  if (Measured(inputs.weight) != TMeasured::Taken || !reading.creatinine || readsZero ||
+      years <= 0) {
+    reading.missing = MissingText(inputs, readsZero);
+    return reading;
+  }
+  // The creatinine as the thresholds read it, which the unit switch keeps: the clearance, and
+  // the doses it decides, cannot move when the doctor switches the unit.
+  long double numerator = years * *inputs.weight * kMicromolPerMgPerDl;
+  if (inputs.woman) numerator *= kWomanFactor;
+  reading.clearance = TShown(numerator / (72.0L * reading.creatinine->Shown()));
+  reading.clearanceText = "ClCr " + FormatNumber("0.0", reading.clearance->value) + " mL/min";
+  return reading;
 }
 
 // Between reasons, which may hold commas of their own.
@@ -128,47 +158,67 @@ struct TStops {
 
 constexpr std::size_t Index(TDoac drug) { return static_cast<std::size_t>(drug); }
 
-// The co-prescriptions that stop a drug; columns apixaban, rivaroxaban, edoxaban, dabigatran.
-struct TInteraction {
-  bool TAfInputs::*prescribed;
-  std::string_view name;
-  std::array<std::optional<TDoacDose>, 4> stop;
-};
-
 constexpr auto kNotRecommended = TDoacDose::NotRecommended;
 constexpr auto kContraindicated = TDoacDose::Contraindicated;
 constexpr std::nullopt_t kAllowed = std::nullopt;
+using TStopRow =
+    std::array<std::optional<TDoacDose>, 4>;  // apixaban, rivaroxaban, edoxaban, dabigatran
+
+// The co-prescriptions that stop a drug.
+struct TInteraction {
+  bool TAfInputs::*prescribed;
+  std::string_view name;
+  TStopRow stop;
+};
 
 // clang-format off
-const std::array<TInteraction, 5> kInteractions = {{
-    {&TAfInputs::ketoconazoleOrItraconazole, "kétoconazole ou itraconazole", {kNotRecommended, kNotRecommended, kAllowed, kContraindicated}},
-    {&TAfInputs::voriconazoleOrPosaconazole, "voriconazole ou posaconazole", {kNotRecommended, kNotRecommended, kAllowed, kAllowed}},
-    {&TAfInputs::hivProteaseInhibitor,       "inhibiteur de protéase du VIH", {kNotRecommended, kNotRecommended, kAllowed, kAllowed}},
-    {&TAfInputs::ciclosporin,                "ciclosporine",                  {kAllowed,        kAllowed,        kAllowed, kContraindicated}},
-    {&TAfInputs::dronedarone,                "dronédarone",                   {kAllowed,        kNotRecommended, kAllowed, kContraindicated}},
+const std::array<TInteraction, 7> kInteractions = {{
+    {&TAfInputs::ketoconazoleOrItraconazole, "kétoconazole ou itraconazole",                {kNotRecommended, kNotRecommended, kAllowed,        kContraindicated}},
+    {&TAfInputs::voriconazoleOrPosaconazole, "voriconazole ou posaconazole",                {kNotRecommended, kNotRecommended, kAllowed,        kAllowed}},
+    {&TAfInputs::hivProteaseInhibitor,       "inhibiteur de protéase du VIH ou cobicistat", {kNotRecommended, kNotRecommended, kNotRecommended, kNotRecommended}},
+    {&TAfInputs::ciclosporin,                "ciclosporine",                                {kAllowed,        kAllowed,        kAllowed,        kContraindicated}},
+    {&TAfInputs::dronedarone,                "dronédarone",                                 {kAllowed,        kNotRecommended, kAllowed,        kContraindicated}},
+    {&TAfInputs::strongInducer,              "inducteur puissant",                          {kAllowed,        kNotRecommended, kAllowed,        kNotRecommended}},
+    {&TAfInputs::tacrolimus,                 "tacrolimus",                                  {kAllowed,        kAllowed,        kAllowed,        kNotRecommended}},
+}};
+// A cirrhosis by its Child-Pugh class, A to C.
+const std::array<TStopRow, 3> kCirrhosisStops = {{
+    {kAllowed,        kAllowed,         kAllowed,        kAllowed},
+    {kAllowed,        kContraindicated, kAllowed,        kAllowed},
+    {kNotRecommended, kContraindicated, kNotRecommended, kContraindicated},
 }};
 // clang-format on
+
+std::string CirrhosisText(TChildPugh childPugh) {
+  constexpr std::string_view kClasses[] = {"A", "B", "C"};
+  return "cirrhose Child-Pugh " + std::string(kClasses[static_cast<int>(childPugh) - 1]);
+}
 
 // Dabigatran is contraindicated where the others are not recommended.
 TDoacDose ValveOrDialysisStop(TDoac drug) {
   return drug == TDoac::Dabigatran ? kContraindicated : kNotRecommended;
 }
 
-TStops StopsFor(TDoac drug, const TAfInputs& inputs, const std::optional<TShown>& clearance) {
+TStops StopsFor(TDoac drug, const TAfInputs& inputs, const TReading& reading) {
   TStops stops;
   if (inputs.mechanicalValve) stops.Add(ValveOrDialysisStop(drug), "valve mécanique : AVK");
-  if (inputs.mitralStenosis) stops.Add(kNotRecommended, "rétrécissement mitral : AVK");
+  if (inputs.mitralStenosis) stops.Add(kNotRecommended, "RM modéré à serré : AVK");
   if (inputs.liverCoagulopathy) stops.Add(kContraindicated, "hépatopathie avec coagulopathie");
+  if (inputs.childPugh != TChildPugh::None) {
+    const auto stop = kCirrhosisStops[static_cast<std::size_t>(inputs.childPugh) - 1][Index(drug)];
+    if (stop) stops.Add(*stop, CirrhosisText(inputs.childPugh));
+  }
+  if (inputs.liverDisease && drug == TDoac::Dabigatran) stops.Add(kNotRecommended, "hépatopathie");
   if (inputs.dialysis) stops.Add(ValveOrDialysisStop(drug), "dialyse");
   for (const TInteraction& interaction : kInteractions) {
     const auto stop = interaction.stop[Index(drug)];
     if (inputs.*interaction.prescribed && stop) stops.Add(*stop, std::string(interaction.name));
   }
-  if (clearance) {
+  if (const auto& clearance = reading.clearance) {
     if (drug == TDoac::Dabigatran && clearance->tenths < kSevereClearanceBelow) {
-      stops.Add(kContraindicated, ClearanceReason(*clearance));
+      stops.Add(kContraindicated, reading.clearanceText);
     } else if (drug != TDoac::Dabigatran && clearance->tenths < kEndStageClearanceBelow) {
-      stops.Add(kNotRecommended, ClearanceReason(*clearance));
+      stops.Add(kNotRecommended, reading.clearanceText);
     }
   }
   return stops;
@@ -178,83 +228,130 @@ bool LowWeight(const TAfInputs& inputs) {
   return inputs.weight && *inputs.weight <= kReducingWeight;
 }
 
-// A dose from the patient and the clearance (no stop applies): what decided, or the clearance
-// a standard dose rests on.
+// A dose from the patient and the clearance (no stop applies), with what decided it.
 struct TDoseChoice {
   TDoacDose dose;
-  std::string reason;
+  std::vector<std::string> reasons;
 };
 
-TDoseChoice Reducing(const std::vector<std::string>& reasons, const TShown& clearance) {
-  if (reasons.empty()) return {TDoacDose::Standard, ClearanceReason(clearance)};
-  return {TDoacDose::Reduced, Joined(reasons, kReasonSeparator)};
+std::string ApixabanCreatinineText(const TAfInputs& inputs) {
+  return inputs.creatinineUnit == TCreatinineUnit::MilligramPerLitre
+             ? "créatinine ≥ 15 mg/L"
+             : "créatinine ≥ " + FormatNumber("0.0", 132.6L) + " µmol/L";
 }
 
-TDoseChoice ApixabanDose(const TAfInputs& inputs, const TShown& clearance) {
-  std::vector<std::string> reasons;
-  if (clearance.tenths < kSevereClearanceBelow) reasons.push_back(ClearanceReason(clearance));
+// Two of three criteria reduce the dose; one is named too, since under-dosing is the commonest
+// error with this drug.
+TDoseChoice ApixabanDose(const TAfInputs& inputs, const TReading& reading) {
+  TDoseChoice choice{TDoacDose::Standard, {reading.clearanceText}};
+  const bool severe = reading.clearance->tenths < kSevereClearanceBelow;
+  if (!severe) choice.reasons.clear();
   std::vector<std::string> criteria;
   if (inputs.age >= kOldAge) criteria.emplace_back("âge ≥ 80 ans");
   if (LowWeight(inputs)) criteria.emplace_back("poids ≤ 60 kg");
-  if (const auto creatinine = CreatinineTenths(inputs);
-      creatinine && *creatinine >= kApixabanCreatinine) {
-    criteria.push_back(inputs.creatinineUnit == TCreatinineUnit::MilligramPerLitre
-                           ? "créatinine ≥ 15 mg/L"
-                           : "créatinine ≥ " + FormatNumber("0.0", 132.6L) + " µmol/L");
+  if (reading.creatinine->tenths >= kApixabanCreatinine) {
+    criteria.push_back(ApixabanCreatinineText(inputs));
   }
-  if (criteria.size() >= 2) reasons.push_back(Enumerated(criteria));
-  return Reducing(reasons, clearance);
-}
-
-TDoseChoice RivaroxabanDose(const TShown& clearance) {
-  std::vector<std::string> reasons;
-  if (clearance.tenths < kModerateClearanceUpTo) reasons.push_back(ClearanceReason(clearance));
-  return Reducing(reasons, clearance);
-}
-
-TDoseChoice EdoxabanDose(const TAfInputs& inputs, const TShown& clearance) {
-  std::vector<std::string> reasons;
-  if (clearance.tenths <= kModerateClearanceUpTo) reasons.push_back(ClearanceReason(clearance));
-  if (LowWeight(inputs)) reasons.emplace_back("poids ≤ 60 kg");
-  if (inputs.ciclosporin) reasons.emplace_back("ciclosporine");
-  if (inputs.dronedarone) reasons.emplace_back("dronédarone");
-  if (inputs.erythromycin) reasons.emplace_back("érythromycine");
-  if (inputs.ketoconazoleOrItraconazole) reasons.emplace_back("kétoconazole ou itraconazole");
-  TDoseChoice choice = Reducing(reasons, clearance);
-  if (choice.dose == TDoacDose::Standard && clearance.tenths > kEdoxabanHighClearanceAbove) {
-    choice.reason +=
-        " (clairance élevée : le RCP demande une évaluation attentive du risque thromboembolique "
-        "et hémorragique)";
+  if (criteria.size() >= 2) {
+    choice.reasons.push_back(Enumerated(criteria));
+  } else if (criteria.size() == 1) {
+    choice.reasons.push_back("1 critère sur 3 (" + criteria.front() + ")" +
+                             (severe ? "" : " : pas de réduction"));
+  }
+  if (severe || criteria.size() >= 2) {
+    choice.dose = TDoacDose::Reduced;
+  } else {
+    choice.reasons.insert(choice.reasons.begin(), reading.clearanceText);
   }
   return choice;
 }
 
-TDoseChoice DabigatranDose(const TAfInputs& inputs, const TShown& clearance) {
-  std::vector<std::string> reasons;
-  if (inputs.age >= kOldAge) reasons.emplace_back("âge ≥ 80 ans");
-  if (inputs.verapamil) reasons.emplace_back("vérapamil");
-  if (!reasons.empty()) return {TDoacDose::Reduced, Joined(reasons, kReasonSeparator)};
-  if (inputs.age >= kDabigatranCautionFromAge) reasons.emplace_back("âge de 75 à 79 ans");
-  if (clearance.tenths <= kModerateClearanceUpTo) reasons.push_back(ClearanceReason(clearance));
-  if (inputs.gastroOesophagealDisease) reasons.emplace_back("gastrite, œsophagite ou reflux");
-  if (inputs.antiplateletOrNsaid) reasons.emplace_back("antiagrégant plaquettaire ou AINS");
-  if (inputs.bleeding) reasons.emplace_back("antécédent ou prédisposition hémorragique");
-  if (reasons.empty()) return {TDoacDose::Standard, ClearanceReason(clearance)};
-  return {TDoacDose::ReducedToConsider, Joined(reasons, kReasonSeparator)};
+TDoseChoice RivaroxabanDose(const TReading& reading) {
+  const bool reduced = reading.clearance->tenths < kModerateClearanceUpTo;
+  return {reduced ? TDoacDose::Reduced : TDoacDose::Standard, {reading.clearanceText}};
 }
 
-TDoseChoice ChooseDose(TDoac drug, const TAfInputs& inputs, const TShown& clearance) {
+TDoseChoice EdoxabanDose(const TAfInputs& inputs, const TReading& reading) {
+  TDoseChoice choice{TDoacDose::Reduced, {}};
+  if (reading.clearance->tenths <= kModerateClearanceUpTo) {
+    choice.reasons.push_back(reading.clearanceText);
+  }
+  if (LowWeight(inputs)) choice.reasons.emplace_back("poids ≤ 60 kg");
+  if (inputs.ciclosporin) choice.reasons.emplace_back("ciclosporine");
+  if (inputs.dronedarone) choice.reasons.emplace_back("dronédarone");
+  if (inputs.erythromycin) choice.reasons.emplace_back("érythromycine");
+  if (inputs.ketoconazoleOrItraconazole)
+    choice.reasons.emplace_back("kétoconazole ou itraconazole");
+  if (choice.reasons.empty()) choice = {TDoacDose::Standard, {reading.clearanceText}};
+  return choice;
+}
+
+// Every factor that applies is named: those that reduce the dose, then those that invite to
+// consider the reduction.
+TDoseChoice DabigatranDose(const TAfInputs& inputs, const TReading& reading) {
+  std::vector<std::string> reducing;
+  if (inputs.age >= kOldAge) reducing.emplace_back("âge ≥ 80 ans");
+  if (inputs.verapamil) reducing.emplace_back("vérapamil");
+  std::vector<std::string> considered;
+  if (inputs.age >= kDabigatranCautionFromAge && inputs.age < kOldAge) {
+    considered.emplace_back("âge de 75 à 79 ans");
+  }
+  if (reading.clearance->tenths <= kModerateClearanceUpTo) {
+    considered.push_back(reading.clearanceText);
+  }
+  if (inputs.gastroOesophagealDisease) considered.emplace_back("gastrite, œsophagite ou reflux");
+  if (inputs.antiplateletOrNsaid) considered.emplace_back("antiagrégant plaquettaire ou AINS");
+  if (inputs.bleeding) considered.emplace_back("antécédent hémorragique ou prédisposition");
+  if (reducing.empty() && considered.empty()) {
+    return {TDoacDose::Standard, {reading.clearanceText}};
+  }
+  const TDoacDose dose = reducing.empty() ? TDoacDose::ReducedToConsider : TDoacDose::Reduced;
+  reducing.insert(reducing.end(), considered.begin(), considered.end());
+  return {dose, std::move(reducing)};
+}
+
+TDoseChoice ChooseDose(TDoac drug, const TAfInputs& inputs, const TReading& reading) {
   switch (drug) {
     case TDoac::Apixaban:
-      return ApixabanDose(inputs, clearance);
+      return ApixabanDose(inputs, reading);
     case TDoac::Rivaroxaban:
-      return RivaroxabanDose(clearance);
+      return RivaroxabanDose(reading);
     case TDoac::Edoxaban:
-      return EdoxabanDose(inputs, clearance);
+      return EdoxabanDose(inputs, reading);
     case TDoac::Dabigatran:
       break;
   }
-  return DabigatranDose(inputs, clearance);
+  return DabigatranDose(inputs, reading);
+}
+
+// The label's cautions for a dose that is given, each named, in the order of the drug's list.
+std::vector<std::string> Cautions(TDoac drug, const TAfInputs& inputs, const TReading& reading) {
+  const bool apixaban = drug == TDoac::Apixaban, rivaroxaban = drug == TDoac::Rivaroxaban;
+  const bool edoxaban = drug == TDoac::Edoxaban, dabigatran = drug == TDoac::Dabigatran;
+  const long long clearance = reading.clearance->tenths;
+  std::vector<std::string> causes;
+  const auto add = [&causes](bool applies, std::string_view cause) {
+    if (applies) causes.emplace_back(cause);
+  };
+  const bool mildCirrhosis = inputs.childPugh == TChildPugh::A || inputs.childPugh == TChildPugh::B;
+  if ((apixaban || edoxaban) && mildCirrhosis) causes.push_back(CirrhosisText(inputs.childPugh));
+  if (dabigatran && inputs.childPugh == TChildPugh::B)
+    causes.push_back(CirrhosisText(inputs.childPugh));
+  add(!dabigatran && inputs.liverDisease, "hépatopathie");
+  add((apixaban || edoxaban) && inputs.strongInducer, "inducteur puissant");
+  add(inputs.antiplateletOrNsaid, "antiagrégant plaquettaire ou AINS");
+  add(inputs.ssriOrSnri, "ISRS ou IRSN");
+  add(dabigatran && inputs.verapamil, "vérapamil");
+  add(dabigatran && inputs.amiodarone, "amiodarone");
+  add((rivaroxaban || dabigatran) && inputs.clarithromycin, "clarithromycine");
+  add(rivaroxaban && inputs.erythromycin, "érythromycine");
+  add(dabigatran && inputs.voriconazoleOrPosaconazole, "voriconazole ou posaconazole");
+  add(rivaroxaban && clearance < kSevereClearanceBelow, "ClCr < 30 mL/min");
+  add(edoxaban && clearance > kEdoxabanHighClearanceAbove,
+      "ClCr > 95 mL/min : efficacité moindre, à n'utiliser qu'après évaluation attentive (RCP)");
+  add(*inputs.weight > kHeavyWeightAbove, "poids > 120 kg");
+  add(dabigatran && *inputs.weight < kLightWeightBelow, "poids < 50 kg");
+  return causes;
 }
 
 std::string DoseText(TDoac drug, TDoacDose dose) {
@@ -284,7 +381,42 @@ std::string DoseText(TDoac drug, TDoacDose dose) {
     case TDoacDose::Unknown:
       break;
   }
-  return "Inconnue";
+  return "Non calculable";
+}
+
+TDoacAdvice Advise(TDoac drug, const TAfInputs& inputs, const TReading& reading) {
+  TStops stops = StopsFor(drug, inputs, reading);
+  if (stops.dose) {
+    return {*stops.dose, DoseText(drug, *stops.dose), Joined(stops.reasons, kReasonSeparator)};
+  }
+  if (!reading.clearance) {
+    return {TDoacDose::Unknown, DoseText(drug, TDoacDose::Unknown), reading.missing};
+  }
+  const TDoseChoice choice = ChooseDose(drug, inputs, reading);
+  TDoacAdvice advice{choice.dose, DoseText(drug, choice.dose),
+                     Joined(choice.reasons, kReasonSeparator)};
+  const std::vector<std::string> cautions = Cautions(drug, inputs, reading);
+  if (!cautions.empty()) {
+    advice.caution = true;
+    advice.doseText += " — prudence";
+    advice.reason += " ; prudence : " + Joined(cautions, kReasonSeparator);
+  }
+  return advice;
+}
+
+int HasBled(const TAfInputs& inputs, const TReading& reading) {
+  const bool renal = inputs.dialysis || inputs.kidneyTransplant ||
+                     (reading.creatinine && reading.creatinine->tenths >= kAbnormalRenalCreatinine);
+  const bool items[] = {inputs.uncontrolledHypertension,
+                        renal,
+                        AbnormalLiverFunction(inputs),
+                        inputs.strokeHistory == TStrokeHistory::Stroke,
+                        inputs.bleeding,
+                        inputs.labileInr,
+                        inputs.age > kHasBledAgeAbove,
+                        inputs.antiplateletOrNsaid,
+                        inputs.alcohol};
+  return static_cast<int>(std::count(std::begin(items), std::end(items), true));
 }
 
 }  // namespace
@@ -318,26 +450,15 @@ std::string_view Cha2ds2VaAdvice(const TAfInputs& inputs) {
 
 bool AbnormalRenalFunction(const TAfInputs& inputs) {
   if (inputs.dialysis || inputs.kidneyTransplant) return true;
-  const auto creatinine = CreatinineTenths(inputs);
-  return creatinine && *creatinine >= kAbnormalRenalCreatinine;
+  const auto creatinine = ReadCreatinine(inputs);
+  return creatinine && creatinine->tenths >= kAbnormalRenalCreatinine;
 }
 
 bool AbnormalLiverFunction(const TAfInputs& inputs) {
-  return inputs.liverDisease || inputs.liverCoagulopathy;
+  return inputs.liverDisease || inputs.liverCoagulopathy || inputs.childPugh != TChildPugh::None;
 }
 
-int HasBledScore(const TAfInputs& inputs) {
-  const bool items[] = {inputs.uncontrolledHypertension,
-                        AbnormalRenalFunction(inputs),
-                        AbnormalLiverFunction(inputs),
-                        inputs.strokeHistory == TStrokeHistory::Stroke,
-                        inputs.bleeding,
-                        inputs.labileInr,
-                        inputs.age > kHasBledAgeAbove,
-                        inputs.antiplateletOrNsaid,
-                        inputs.alcohol};
-  return static_cast<int>(std::count(std::begin(items), std::end(items), true));
-}
+int HasBledScore(const TAfInputs& inputs) { return HasBled(inputs, Read(inputs)); }
 
 std::string_view HasBledText(int score) {
   return score >= 3 ? "Risque hémorragique élevé : corriger les facteurs modifiables"
@@ -349,49 +470,48 @@ bool AfMeasurementUsable(long double value) {
 }
 
 std::optional<long double> CreatinineMicromolForThresholds(const TAfInputs& inputs) {
-  const auto micromol = CreatinineMicromol(inputs);
-  if (!micromol) return std::nullopt;
-  return TShown(*micromol).Shown();
+  const auto creatinine = ReadCreatinine(inputs);
+  if (!creatinine) return std::nullopt;
+  return creatinine->Shown();
 }
 
 std::optional<long double> CreatinineClearance(const TAfInputs& inputs) {
-  if (inputs.dialysis || !inputs.weight || !AfMeasurementUsable(*inputs.weight)) {
-    return std::nullopt;
-  }
-  // The creatinine as the thresholds read it, which the unit switch keeps: the clearance, and
-  // the doses it decides, cannot move when the doctor switches the unit.
-  const auto micromol = CreatinineMicromolForThresholds(inputs);
-  if (!micromol || *micromol <= 0) return std::nullopt;
-  const long double years = kAgeOfNoClearance - static_cast<long double>(inputs.age);
-  if (years <= 0) return std::nullopt;
-  long double numerator = years * *inputs.weight * kMicromolPerMgPerDl;
-  if (inputs.woman) numerator *= kWomanFactor;
-  return numerator / (72.0L * *micromol);
+  const auto clearance = Read(inputs).clearance;
+  if (!clearance) return std::nullopt;
+  return clearance->value;
 }
 
 std::optional<long double> ShownCreatinineClearance(const TAfInputs& inputs) {
-  const auto clearance = CreatinineClearance(inputs);
+  const auto clearance = Read(inputs).clearance;
   if (!clearance) return std::nullopt;
-  return TShown(*clearance).Shown();
+  return clearance->Shown();
 }
 
 std::string_view DoacName(TDoac drug) {
-  constexpr std::array<std::string_view, 4> kNames = {"Apixaban", "Rivaroxaban", "Edoxaban",
+  constexpr std::array<std::string_view, 4> kNames = {"Apixaban", "Rivaroxaban", "Édoxaban",
                                                       "Dabigatran"};
   return kNames[Index(drug)];
 }
 
 TDoacAdvice AdviseDoac(TDoac drug, const TAfInputs& inputs) {
-  const std::optional<TShown> clearance = ClearanceAsShown(inputs);
-  TStops stops = StopsFor(drug, inputs, clearance);
-  if (stops.dose)
-    return {*stops.dose, DoseText(drug, *stops.dose), Joined(stops.reasons, kReasonSeparator)};
-  if (!clearance)
-    return {TDoacDose::Unknown, DoseText(drug, TDoacDose::Unknown), "clairance inconnue"};
-  TDoseChoice choice = ChooseDose(drug, inputs, *clearance);
-  return {choice.dose, DoseText(drug, choice.dose), std::move(choice.reason)};
+  return Advise(drug, inputs, Read(inputs));
 }
 
 TDoacDose DoacDose(TDoac drug, const TAfInputs& inputs) { return AdviseDoac(drug, inputs).dose; }
+
+bool DoacCaution(TDoac drug, const TAfInputs& inputs) { return AdviseDoac(drug, inputs).caution; }
+
+TAfResults EvaluateAf(const TAfInputs& inputs) {
+  const TReading reading = Read(inputs);
+  TAfResults results;
+  results.cha2ds2va = Cha2ds2VaScore(inputs);
+  results.cha2ds2vasc = Cha2ds2VascScore(inputs);
+  results.hasBled = HasBled(inputs, reading);
+  if (reading.clearance) results.clearance = reading.clearance->Shown();
+  for (TDoac drug : {TDoac::Apixaban, TDoac::Rivaroxaban, TDoac::Edoxaban, TDoac::Dabigatran}) {
+    results.doacs[Index(drug)] = Advise(drug, inputs, reading);
+  }
+  return results;
+}
 
 }  // namespace pulsaris

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@ namespace pulsaris {
 
 enum class TStrokeHistory { None, TiaOrEmbolism, Stroke };
 enum class TCreatinineUnit { MicromolPerLitre, MilligramPerLitre };
+enum class TChildPugh { None, A, B, C };  // None: no known cirrhosis
 
 struct TAfInputs {
   bool woman = false;
@@ -16,7 +18,7 @@ struct TAfInputs {
   TStrokeHistory strokeHistory = TStrokeHistory::None;
   bool uncontrolledHypertension = false;  // systolic above 160 mmHg
   bool dialysis = false, kidneyTransplant = false;
-  bool liverDisease = false;       // cirrhosis, or bilirubin > 2 N with AST/ALT/ALP > 3 N
+  bool liverDisease = false;       // bilirubin > 2 N with AST, ALT or ALP > 3 N
   bool liverCoagulopathy = false;  // liver disease with coagulopathy and bleeding risk
   bool bleeding = false, labileInr = false, antiplateletOrNsaid = false, alcohol = false;
   std::optional<long double> weight;      // kg
@@ -27,7 +29,12 @@ struct TAfInputs {
   bool gastroOesophagealDisease = false;  // gastritis, oesophagitis, reflux
   bool verapamil = false, dronedarone = false, ciclosporin = false, erythromycin = false;
   bool ketoconazoleOrItraconazole = false, voriconazoleOrPosaconazole = false;  // systemic
-  bool hivProteaseInhibitor = false;
+  bool hivProteaseInhibitor = false;                                            // or cobicistat
+  TChildPugh childPugh = TChildPugh::None;  // a cirrhosis: its Child-Pugh class
+  bool strongInducer =
+      false;  // rifampicin, carbamazepine, phenytoin, phenobarbital, St John's wort
+  bool amiodarone = false, clarithromycin = false, tacrolimus = false;
+  bool ssriOrSnri = false;
 };
 
 // CHA2DS2-VA, 0 to 8, and CHA2DS2-VASc, the same plus 1 for a woman.
@@ -36,7 +43,8 @@ int Cha2ds2VascScore(const TAfInputs& inputs);
 // "Anticoagulation par AVK" with a mechanical valve or a mitral stenosis, else the score's advice.
 std::string_view Cha2ds2VaAdvice(const TAfInputs& inputs);
 
-// HAS-BLED, 0 to 9, its renal and liver items derived from the other inputs.
+// HAS-BLED, 0 to 9, its renal and liver items derived from the other inputs (the liver counts
+// once, for the derangement, a coagulopathy or any cirrhosis).
 int HasBledScore(const TAfInputs& inputs);
 bool AbnormalRenalFunction(const TAfInputs& inputs);
 bool AbnormalLiverFunction(const TAfInputs& inputs);
@@ -68,24 +76,36 @@ enum class TDoacDose {
   Unknown
 };
 
-// "Apixaban", "Rivaroxaban", "Edoxaban", "Dabigatran": international names only.
+// "Apixaban", "Rivaroxaban", "Édoxaban", "Dabigatran": international names, French spelling.
 std::string_view DoacName(TDoac drug);
 
 struct TDoacAdvice {
   TDoacDose dose;
-  std::string doseText;  // "5 mg × 2/j", "Non recommandé", "Contre-indiqué", "Inconnue", ...
-  std::string reason;    // what decided, in a few words: every stop that applies, in order
+  // "5 mg × 2/j", "5 mg × 2/j — prudence", "Non recommandé", "Contre-indiqué", "Non calculable"
+  std::string doseText;
+  // What decided, in a few words: every stop that applies, in order, or every factor of the dose
+  // and then "prudence : " and every cause of a caution; without a dose, what is missing.
+  std::string reason;
+  bool caution = false;  // as DoacCaution
 };
 
 // The labelled dose in atrial fibrillation. Numbers in the texts follow the process's decimal
 // separator.
 TDoacAdvice AdviseDoac(TDoac drug, const TAfInputs& inputs);
 TDoacDose DoacDose(TDoac drug, const TAfInputs& inputs);
+// The dose shown comes with a label caution; never with a stop or without a dose.
+bool DoacCaution(TDoac drug, const TAfInputs& inputs);
+
+// Every result of the window from one reading of the creatinine and one clearance.
+struct TAfResults {
+  int cha2ds2va = 0, cha2ds2vasc = 0, hasBled = 0;
+  std::optional<long double> clearance;  // as shown, one decimal
+  std::array<TDoacAdvice, 4> doacs;      // in TDoac's order
+};
+TAfResults EvaluateAf(const TAfInputs& inputs);
 
 // The line under the DOAC table, always shown.
 inline constexpr std::string_view kOtherInteractionsNote =
-    "Les autres interactions (inducteurs enzymatiques tels que la rifampicine, la carbamazépine, "
-    "la phénytoïne ou le millepertuis ; antiviraux) ne sont pas prises en compte : se reporter au "
-    "résumé des caractéristiques du produit (RCP).";
+    "Autres interactions : se reporter au RCP";
 
 }  // namespace pulsaris

@@ -22,8 +22,8 @@ constexpr TBox kCha2ds2vaBoxes[] = {
 };
 constexpr TBox kHasBledBoxes[] = {
     {&TAfInputs::uncontrolledHypertension, "HTA non contrôlée (PAS > 160 mmHg)"},
-    {&TAfInputs::liverDisease, "Hépatopathie"},
-    {&TAfInputs::bleeding, "Saignement ou prédisposition"},
+    {&TAfInputs::liverDisease, "Hépatopathie : bilirubine > 2 N avec ASAT, ALAT ou PAL > 3 N"},
+    {&TAfInputs::bleeding, "Antécédent hémorragique ou prédisposition"},
     {&TAfInputs::labileInr, "INR labile"},
     {&TAfInputs::antiplateletOrNsaid, "Antiagrégant plaquettaire ou AINS"},
     {&TAfInputs::alcohol, "Alcool"},
@@ -34,14 +34,20 @@ constexpr TBox kConditionBoxes[] = {
     {&TAfInputs::liverCoagulopathy, "Hépatopathie avec coagulopathie"},
     {&TAfInputs::gastroOesophagealDisease, "Gastrite, œsophagite ou reflux"},
 };
-constexpr TBox kCoPrescriptionBoxes[] = {
+constexpr TBox kTreatmentBoxes[] = {
     {&TAfInputs::verapamil, "Vérapamil"},
+    {&TAfInputs::amiodarone, "Amiodarone"},
     {&TAfInputs::dronedarone, "Dronédarone"},
     {&TAfInputs::ciclosporin, "Ciclosporine"},
+    {&TAfInputs::tacrolimus, "Tacrolimus"},
     {&TAfInputs::erythromycin, "Érythromycine"},
+    {&TAfInputs::clarithromycin, "Clarithromycine"},
     {&TAfInputs::ketoconazoleOrItraconazole, "Kétoconazole ou itraconazole"},
     {&TAfInputs::voriconazoleOrPosaconazole, "Voriconazole ou posaconazole"},
-    {&TAfInputs::hivProteaseInhibitor, "Inhibiteur de protéase du VIH"},
+    {&TAfInputs::hivProteaseInhibitor, "Inhibiteur de protéase du VIH ou cobicistat"},
+    {&TAfInputs::ssriOrSnri, "ISRS ou IRSN"},
+    {&TAfInputs::strongInducer,
+     "Inducteur puissant (rifampicine, carbamazépine, phénytoïne, phénobarbital, millepertuis)"},
 };
 
 std::string YesNo(bool yes) { return yes ? "oui" : "non"; }
@@ -57,6 +63,20 @@ std::vector<std::string> Ticked(const TAfInputs& inputs, const TBox (&boxes)[N])
 
 std::string ItemsOrNone(const std::vector<std::string>& items, std::string_view none) {
   return items.empty() ? std::string(none) : JoinReportItems(items);
+}
+
+std::string CirrhosisText(TChildPugh childPugh) {
+  switch (childPugh) {
+    case TChildPugh::A:
+      return "Cirrhose Child-Pugh A";
+    case TChildPugh::B:
+      return "Cirrhose Child-Pugh B";
+    case TChildPugh::C:
+      return "Cirrhose Child-Pugh C";
+    case TChildPugh::None:
+      break;
+  }
+  return {};
 }
 
 std::string StrokeText(TStrokeHistory history) {
@@ -86,6 +106,10 @@ std::string BuildAfSummary(const TAfSummaryFields& f) {
     cha2ds2va.push_back(stroke);
   }
   if (boxes.vascularDisease) cha2ds2va.emplace_back("Maladie vasculaire");
+  std::vector<std::string> conditions = Ticked(boxes, kConditionBoxes);
+  if (const std::string cirrhosis = CirrhosisText(boxes.childPugh); !cirrhosis.empty()) {
+    conditions.push_back(cirrhosis);
+  }
   std::vector<std::string> lines = {
       "FA (fibrillation atriale, anticoagulation)",
       Labelled("Patient",
@@ -95,8 +119,8 @@ std::string BuildAfSummary(const TAfSummaryFields& f) {
                                 Labelled("Greffe rénale", YesNo(boxes.kidneyTransplant))})),
       Labelled("Facteurs CHA₂DS₂-VA", ItemsOrNone(cha2ds2va, "aucun")),
       Labelled("Autres facteurs HAS-BLED", ItemsOrNone(Ticked(boxes, kHasBledBoxes), "aucun")),
-      Labelled("Situations particulières", ItemsOrNone(Ticked(boxes, kConditionBoxes), "aucune")),
-      Labelled("Co-prescriptions", ItemsOrNone(Ticked(boxes, kCoPrescriptionBoxes), "aucune")),
+      Labelled("Situations particulières", ItemsOrNone(conditions, "aucune")),
+      Labelled("Traitements associés", ItemsOrNone(Ticked(boxes, kTreatmentBoxes), "aucun")),
       Labelled("CHA₂DS₂-VA", Commented(f.cha2ds2va, f.cha2ds2vaAdvice)),
       Labelled("CHA₂DS₂-VASc", f.cha2ds2vasc),
       Labelled("HAS-BLED", Commented(f.hasBled, f.hasBledText)),

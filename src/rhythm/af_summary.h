@@ -16,13 +16,13 @@ struct TAfDoacSummary {
 // that is out of date or empty comes in empty).
 struct TAfSummaryFields {
   std::string sex, age, weight, creatinine, creatinineUnit;  // as typed, the unit as listed
-  TAfInputs boxes;  // the boxes ticked and the stroke list; its numbers are not read
+  TAfInputs boxes;  // the boxes ticked, the stroke and cirrhosis lists; its numbers are not read
   std::string cha2ds2va, cha2ds2vaAdvice, cha2ds2vasc, hasBled, hasBledText, clearance;
   std::array<TAfDoacSummary, 4> doacs;  // in TDoac's order
 };
 
 // The module, the patient, the ticked items by score, one line per result and per DOAC, and the
-// note on the interactions not taken into account; every line ends with CR LF.
+// note on the other interactions; every line ends with CR LF.
 std::string BuildAfSummary(const TAfSummaryFields& fields);
 
 }  // namespace pulsaris

@@ -91,6 +91,11 @@ TFaf::TFaf(QWidget* parent) : ModuleWindow(parent), ui(std::make_unique<Ui::TFaf
       {ui->ketoconazoleOrItraconazole, &TAfInputs::ketoconazoleOrItraconazole},
       {ui->voriconazoleOrPosaconazole, &TAfInputs::voriconazoleOrPosaconazole},
       {ui->hivProteaseInhibitor, &TAfInputs::hivProteaseInhibitor},
+      {ui->amiodarone, &TAfInputs::amiodarone},
+      {ui->clarithromycin, &TAfInputs::clarithromycin},
+      {ui->tacrolimus, &TAfInputs::tacrolimus},
+      {ui->ssriOrSnri, &TAfInputs::ssriOrSnri},
+      {ui->strongInducer, &TAfInputs::strongInducer},
   };
   doacs_ = {{TDoac::Apixaban, ui->apixabanDose, ui->apixabanReason},
             {TDoac::Rivaroxaban, ui->rivaroxabanDose, ui->rivaroxabanReason},
@@ -105,6 +110,7 @@ TFaf::TFaf(QWidget* parent) : ModuleWindow(parent), ui(std::make_unique<Ui::TFaf
   ui->creatinine->OnChange = [this] { Recalculate(); };
   ui->creatinineUnit->OnClick = [this] { creatinineUnitClick(); };
   ui->strokeHistory->OnClick = [this] { Recalculate(); };
+  ui->childPugh->OnClick = [this] { Recalculate(); };
   for (const auto& [box, field] : boxes_) box->OnClick = [this] { Recalculate(); };
   DeclareMarks();
 }
@@ -121,6 +127,7 @@ void TFaf::DeclareMarks() {
   marks_.AddText(ui->creatinine, taken(*ui->creatinine));
   marks_.AddChoice(ui->creatinineUnit);
   marks_.AddChoice(ui->strokeHistory);
+  marks_.AddChoice(ui->childPugh);
   for (const auto& [box, field] : boxes_) marks_.AddChoice(box);
 
   const std::vector<QWidget*> cha2ds2va{
@@ -137,6 +144,7 @@ void TFaf::DeclareMarks() {
                                       ui->creatinineUnit,
                                       ui->liverDisease,
                                       ui->liverCoagulopathy,
+                                      ui->childPugh,
                                       ui->strokeHistory,
                                       ui->bleeding,
                                       ui->labileInr,
@@ -153,17 +161,24 @@ void TFaf::DeclareMarks() {
                                     ui->dialysis,
                                     ui->mechanicalValve,
                                     ui->mitralStenosis,
+                                    ui->liverDisease,
                                     ui->liverCoagulopathy,
+                                    ui->childPugh,
                                     ui->gastroOesophagealDisease,
                                     ui->bleeding,
                                     ui->antiplateletOrNsaid,
                                     ui->verapamil,
+                                    ui->amiodarone,
                                     ui->dronedarone,
                                     ui->ciclosporin,
+                                    ui->tacrolimus,
                                     ui->erythromycin,
+                                    ui->clarithromycin,
                                     ui->ketoconazoleOrItraconazole,
                                     ui->voriconazoleOrPosaconazole,
-                                    ui->hivProteaseInhibitor};
+                                    ui->hivProteaseInhibitor,
+                                    ui->ssriOrSnri,
+                                    ui->strongInducer};
 
   marks_.AddResult(ui->cha2ds2va, cha2ds2va);
   marks_.AddResult(ui->cha2ds2vaAdvice, advice);
@@ -196,6 +211,7 @@ TAfInputs TFaf::Choices() const {
   TAfInputs inputs;
   inputs.woman = ui->sex->ItemIndex() == kWoman;
   inputs.strokeHistory = static_cast<TStrokeHistory>(ui->strokeHistory->ItemIndex());
+  inputs.childPugh = static_cast<TChildPugh>(ui->childPugh->ItemIndex());
   for (const auto& [box, field] : boxes_) inputs.*field = box->Checked();
   inputs.creatinineUnit = ui->creatinineUnit->ItemIndex() == kMilligrams
                               ? TCreatinineUnit::MilligramPerLitre
@@ -211,24 +227,24 @@ void TFaf::Recalculate() {
   inputs.weight = weight.value;
   inputs.creatinine = creatinine.value;
 
-  Show(ui->cha2ds2va, QString::number(Cha2ds2VaScore(inputs)));
+  const TAfResults results = EvaluateAf(inputs);
+  Show(ui->cha2ds2va, QString::number(results.cha2ds2va));
   Show(ui->cha2ds2vaAdvice, Text(Cha2ds2VaAdvice(inputs)));
-  Show(ui->cha2ds2vasc, QString::number(Cha2ds2VascScore(inputs)));
+  Show(ui->cha2ds2vasc, QString::number(results.cha2ds2vasc));
   // A creatinine not taken leaves what depends on it as it was, drawn stale; a weight not taken,
   // the clearance and the doses.
   std::vector<QWidget*> written{ui->cha2ds2va, ui->cha2ds2vaAdvice, ui->cha2ds2vasc};
   if (creatinine.taken) {
-    const int hasBled = HasBledScore(inputs);
-    Show(ui->hasBled, QString::number(hasBled));
-    Show(ui->hasBledText, Text(HasBledText(hasBled)));
+    Show(ui->hasBled, QString::number(results.hasBled));
+    Show(ui->hasBledText, Text(HasBledText(results.hasBled)));
     written.insert(written.end(), {ui->hasBled, ui->hasBledText});
   }
   if (creatinine.taken && weight.taken) {
-    const auto clearance = ShownCreatinineClearance(inputs);
-    Show(ui->clearance, clearance ? Text(FormatNumber("0.0", *clearance)) : QString());
+    Show(ui->clearance,
+         results.clearance ? Text(FormatNumber("0.0", *results.clearance)) : QString());
     written.push_back(ui->clearance);
     for (const TDoacRow& row : doacs_) {
-      const TDoacAdvice advice = AdviseDoac(row.drug, inputs);
+      const TDoacAdvice& advice = results.doacs[static_cast<std::size_t>(row.drug)];
       Show(row.dose, Text(advice.doseText));
       Show(row.reason, Text(advice.reason));
       written.insert(written.end(), {row.dose, row.reason});

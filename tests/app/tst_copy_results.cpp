@@ -182,36 +182,34 @@ class TestCopyResults : public MainWindowTest {
            "Diabète de type 2 : Non\r\n"
            "Risque cardio vasculaire à 10 ans : \r\nCatégorie (ESC 2021) : \r\nCholestérol non-HDL : \r\n";
     const QString fa = "FA (fibrillation atriale, anticoagulation)\r\n";
-    const QString faNote =
-        "Les autres interactions (inducteurs enzymatiques tels que la rifampicine, la carbamazépine, la phénytoïne ou le millepertuis ; "
-        "antiviraux) ne sont pas prises en compte : se reporter au résumé des caractéristiques du produit (RCP).\r\n";
+    const QString faNote = "Autres interactions : se reporter au RCP\r\n";
     QTest::newRow("FA as it opens: no weight, no creatinine") << "FA1" << Steps{}
         << fa + "Patient : Homme / 70 ans / Poids / Créatinine / Dialyse : non / Greffe rénale : non\r\n"
-                "Facteurs CHA₂DS₂-VA : aucun\r\nAutres facteurs HAS-BLED : aucun\r\nSituations particulières : aucune\r\nCo-prescriptions : aucune\r\n"
+                "Facteurs CHA₂DS₂-VA : aucun\r\nAutres facteurs HAS-BLED : aucun\r\nSituations particulières : aucune\r\nTraitements associés : aucun\r\n"
                 "CHA₂DS₂-VA : 1 (Anticoagulation orale à envisager)\r\nCHA₂DS₂-VASc : 1\r\nHAS-BLED : 1 (Risque hémorragique non élevé)\r\n"
                 "Clairance de la créatinine (Cockcroft-Gault) : \r\n"
-                "Apixaban : Inconnue (clairance inconnue)\r\nRivaroxaban : Inconnue (clairance inconnue)\r\n"
-                "Edoxaban : Inconnue (clairance inconnue)\r\nDabigatran : Inconnue (clairance inconnue)\r\n" + faNote;
+                "Apixaban : Non calculable (poids et créatinine manquants)\r\nRivaroxaban : Non calculable (poids et créatinine manquants)\r\n"
+                "Édoxaban : Non calculable (poids et créatinine manquants)\r\nDabigatran : Non calculable (poids et créatinine manquants)\r\n" + faNote;
     // (140 - 80) x 55 x 0.85 / (72 x 140 / 88.4) = 24.6 mL/min.
     QTest::newRow("FA, woman of 80, 55 kg, 140 µmol/L, on dronedarone")
         << "FA1" << Steps{Pick("sex", 1), Type("age", "80"), Type("weight", "55"), Type("creatinine", "140"), Tick("hypertension"),
                           Pick("strokeHistory", 1), Tick("antiplateletOrNsaid"), Tick("dronedarone")}
         << fa + "Patient : Femme / 80 ans / Poids 55 kg / Créatinine 140 µmol/L / Dialyse : non / Greffe rénale : non\r\n"
                 "Facteurs CHA₂DS₂-VA : HTA / AIT ou embolie artérielle\r\nAutres facteurs HAS-BLED : Antiagrégant plaquettaire ou AINS\r\n"
-                "Situations particulières : aucune\r\nCo-prescriptions : Dronédarone\r\n"
+                "Situations particulières : aucune\r\nTraitements associés : Dronédarone\r\n"
                 "CHA₂DS₂-VA : 5 (Anticoagulation orale recommandée)\r\nCHA₂DS₂-VASc : 6\r\nHAS-BLED : 2 (Risque hémorragique non élevé)\r\n"
                 "Clairance de la créatinine (Cockcroft-Gault) : 24.6 mL/min\r\n"
-                "Apixaban : 2.5 mg × 2/j (ClCr 24.6 mL/min ; âge ≥ 80 ans, poids ≤ 60 kg et créatinine ≥ 132.6 µmol/L)\r\n"
+                "Apixaban : 2.5 mg × 2/j — prudence (ClCr 24.6 mL/min ; âge ≥ 80 ans, poids ≤ 60 kg et créatinine ≥ 132.6 µmol/L ; prudence : antiagrégant plaquettaire ou AINS)\r\n"
                 "Rivaroxaban : Non recommandé (dronédarone)\r\n"
-                "Edoxaban : 30 mg × 1/j (ClCr 24.6 mL/min ; poids ≤ 60 kg ; dronédarone)\r\n"
+                "Édoxaban : 30 mg × 1/j — prudence (ClCr 24.6 mL/min ; poids ≤ 60 kg ; dronédarone ; prudence : antiagrégant plaquettaire ou AINS)\r\n"
                 "Dabigatran : Contre-indiqué (dronédarone ; ClCr 24.6 mL/min)\r\n" + faNote;
     QTest::newRow("FA, weight in letters: the clearance and the doses stale")
         << "FA1" << Steps{Type("age", "60"), Type("weight", "80"), Type("creatinine", "80"), Type("weight", "abc")}
         << fa + "Patient : Homme / 60 ans / Poids abc kg / Créatinine 80 µmol/L / Dialyse : non / Greffe rénale : non\r\n"
-                "Facteurs CHA₂DS₂-VA : aucun\r\nAutres facteurs HAS-BLED : aucun\r\nSituations particulières : aucune\r\nCo-prescriptions : aucune\r\n"
+                "Facteurs CHA₂DS₂-VA : aucun\r\nAutres facteurs HAS-BLED : aucun\r\nSituations particulières : aucune\r\nTraitements associés : aucun\r\n"
                 "CHA₂DS₂-VA : 0 (Pas d'indication à l'anticoagulation sur ce score)\r\nCHA₂DS₂-VASc : 0\r\nHAS-BLED : 0 (Risque hémorragique non élevé)\r\n"
                 "Clairance de la créatinine (Cockcroft-Gault) : \r\n"
-                "Apixaban : \r\nRivaroxaban : \r\nEdoxaban : \r\nDabigatran : \r\n" + faNote;
+                "Apixaban : \r\nRivaroxaban : \r\nÉdoxaban : \r\nDabigatran : \r\n" + faNote;
     // clang-format on
   }
   void copyPutsTheSummaryOnTheClipboard() {

@@ -146,6 +146,11 @@ class TestAfModel : public QObject {
     QTest::newRow("liver disease")               << With(man, &TAfInputs::liverDisease) << 1 << false << true;
     QTest::newRow("liver coagulopathy")          << With(man, &TAfInputs::liverCoagulopathy) << 1 << false << true;
     QTest::newRow("both liver boxes")            << With(With(man, &TAfInputs::liverDisease), &TAfInputs::liverCoagulopathy) << 1 << false << true;
+    QTest::newRow("cirrhosis Child-Pugh A")      << With(man, [](auto& i) { i.childPugh = TChildPugh::A; }) << 1 << false << true;
+    QTest::newRow("cirrhosis Child-Pugh B")      << With(man, [](auto& i) { i.childPugh = TChildPugh::B; }) << 1 << false << true;
+    QTest::newRow("cirrhosis Child-Pugh C")      << With(man, [](auto& i) { i.childPugh = TChildPugh::C; }) << 1 << false << true;
+    QTest::newRow("the liver counts once")       << With(man, [](auto& i) {
+        i.liverDisease = i.liverCoagulopathy = true; i.childPugh = TChildPugh::C; }) << 1 << false << true;
     QTest::newRow("stroke")                      << With(man, [](auto& i) { i.strokeHistory = TStrokeHistory::Stroke; }) << 1 << false << false;
     QTest::newRow("TIA or embolism")             << With(man, [](auto& i) { i.strokeHistory = TStrokeHistory::TiaOrEmbolism; }) << 0 << false << false;
     QTest::newRow("bleeding")                    << With(man, &TAfInputs::bleeding) << 1 << false << false;
@@ -364,7 +369,7 @@ class TestAfModel : public QObject {
     // Each co-prescription and risk, at 150.0 mL/min.
     QTest::newRow("ketoconazole or itraconazole")   << With(high, &TAfInputs::ketoconazoleOrItraconazole) << NR << NR << R << CI;
     QTest::newRow("voriconazole or posaconazole")   << With(high, &TAfInputs::voriconazoleOrPosaconazole) << NR << NR << S << S;
-    QTest::newRow("HIV protease inhibitor")         << With(high, &TAfInputs::hivProteaseInhibitor) << NR << NR << S << S;
+    QTest::newRow("HIV protease inhibitor")         << With(high, &TAfInputs::hivProteaseInhibitor) << NR << NR << NR << NR;
     QTest::newRow("ciclosporin")                    << With(high, &TAfInputs::ciclosporin) << S << S << R << CI;
     QTest::newRow("dronedarone")                    << With(high, &TAfInputs::dronedarone) << S << NR << R << CI;
     QTest::newRow("erythromycin")                   << With(high, &TAfInputs::erythromycin) << S << S << R << S;
@@ -373,7 +378,7 @@ class TestAfModel : public QObject {
     QTest::newRow("antiplatelet or NSAID")          << With(high, &TAfInputs::antiplateletOrNsaid) << S << S << S << C;
     QTest::newRow("bleeding")                       << With(high, &TAfInputs::bleeding) << S << S << S << C;
     QTest::newRow("labile INR")                     << With(high, &TAfInputs::labileInr) << S << S << S << S;
-    QTest::newRow("liver disease without coagulopathy") << With(high, &TAfInputs::liverDisease) << S << S << S << S;
+    QTest::newRow("liver disease without coagulopathy") << With(high, &TAfInputs::liverDisease) << S << S << S << NR;
     QTest::newRow("kidney transplant")              << With(high, &TAfInputs::kidneyTransplant) << S << S << S << S;
     QTest::newRow("verapamil wins at 75")           << With(Patient(75, "90", "6", kMg), &TAfInputs::verapamil) << S << S << S << R;
     // Stops, and the strongest of them.
@@ -405,6 +410,116 @@ class TestAfModel : public QObject {
     QCOMPARE(DoacDose(TDoac::Dabigatran, inputs), dabigatran);
   }
 
+  // The new stops, each alone, and with the others: the strongest wins.
+  void liverAndInteractionStops_data() {
+    QTest::addColumn<TAfInputs>("inputs");
+    QTest::addColumn<TDoacDose>("apixaban");
+    QTest::addColumn<TDoacDose>("rivaroxaban");
+    QTest::addColumn<TDoacDose>("edoxaban");
+    QTest::addColumn<TDoacDose>("dabigatran");
+    const TAfInputs high = HighClearance();
+    const auto cirrhosis = [](TChildPugh childPugh) {
+      return [childPugh](TAfInputs& i) { i.childPugh = childPugh; };
+    };
+    // clang-format off
+    QTest::newRow("Child-Pugh A")                  << With(high, cirrhosis(TChildPugh::A)) << S << S << S << S;
+    QTest::newRow("Child-Pugh B")                  << With(high, cirrhosis(TChildPugh::B)) << S << CI << S << S;
+    QTest::newRow("Child-Pugh C")                  << With(high, cirrhosis(TChildPugh::C)) << NR << CI << NR << CI;
+    QTest::newRow("liver enzymes above 2 N")       << With(high, &TAfInputs::liverDisease) << S << S << S << NR;
+    QTest::newRow("strong inducer")                << With(high, &TAfInputs::strongInducer) << S << NR << S << NR;
+    QTest::newRow("HIV protease inhibitor")        << With(high, &TAfInputs::hivProteaseInhibitor) << NR << NR << NR << NR;
+    QTest::newRow("tacrolimus")                    << With(high, &TAfInputs::tacrolimus) << S << S << S << NR;
+    QTest::newRow("amiodarone")                    << With(high, &TAfInputs::amiodarone) << S << S << S << S;
+    QTest::newRow("clarithromycin")                << With(high, &TAfInputs::clarithromycin) << S << S << S << S;
+    QTest::newRow("SSRI or SNRI")                  << With(high, &TAfInputs::ssriOrSnri) << S << S << S << S;
+    QTest::newRow("Child-Pugh B and inducer")      << With(With(high, cirrhosis(TChildPugh::B)), &TAfInputs::strongInducer) << S << CI << S << NR;
+    QTest::newRow("Child-Pugh C and inducer")      << With(With(high, cirrhosis(TChildPugh::C)), &TAfInputs::strongInducer) << NR << CI << NR << CI;
+    QTest::newRow("enzymes and ciclosporin")       << With(With(high, &TAfInputs::liverDisease), &TAfInputs::ciclosporin) << S << S << R << CI;
+    QTest::newRow("tacrolimus, clearance 29.9")    << With(Patient(68, "75", "25.08", kMg), &TAfInputs::tacrolimus) << R << R << R << CI;
+    QTest::newRow("Child-Pugh C, no weight")       << With(Patient(68, "", "100"), cirrhosis(TChildPugh::C)) << NR << CI << NR << CI;
+    QTest::newRow("inducer, no creatinine")        << With(Patient(68, "70", ""), &TAfInputs::strongInducer) << U << NR << U << NR;
+    // clang-format on
+  }
+  void liverAndInteractionStops() { doses(); }
+
+  // A caution comes with a dose given, each cause alone and on both sides of its edge; never with
+  // a stop or without a dose.
+  void cautions_data() {
+    QTest::addColumn<TAfInputs>("inputs");
+    QTest::addColumn<QString>("cautions");  // apixaban, rivaroxaban, edoxaban, dabigatran: 1 or 0
+    const TAfInputs high = HighClearance();  // 150.0 mL/min, 75 kg
+    const TAfInputs middle = Patient(68, "90", "100");  // 79.6 mL/min
+    const auto cirrhosis = [](TChildPugh childPugh) {
+      return [childPugh](TAfInputs& i) { i.childPugh = childPugh; };
+    };
+    // clang-format off
+    QTest::newRow("nothing, 79.6 mL/min")          << middle << "0000";
+    QTest::newRow("Child-Pugh A")                  << With(middle, cirrhosis(TChildPugh::A)) << "1010";
+    QTest::newRow("Child-Pugh B")                  << With(middle, cirrhosis(TChildPugh::B)) << "1011";
+    QTest::newRow("Child-Pugh C (stops)")          << With(middle, cirrhosis(TChildPugh::C)) << "0000";
+    QTest::newRow("liver enzymes")                 << With(middle, &TAfInputs::liverDisease) << "1110";
+    QTest::newRow("strong inducer")                << With(middle, &TAfInputs::strongInducer) << "1010";
+    QTest::newRow("antiplatelet or NSAID")         << With(middle, &TAfInputs::antiplateletOrNsaid) << "1111";
+    QTest::newRow("SSRI or SNRI")                  << With(middle, &TAfInputs::ssriOrSnri) << "1111";
+    QTest::newRow("clarithromycin")                << With(middle, &TAfInputs::clarithromycin) << "0101";
+    QTest::newRow("erythromycin")                  << With(middle, &TAfInputs::erythromycin) << "0100";
+    QTest::newRow("verapamil")                     << With(middle, &TAfInputs::verapamil) << "0001";
+    QTest::newRow("amiodarone")                    << With(middle, &TAfInputs::amiodarone) << "0001";
+    QTest::newRow("voriconazole or posaconazole")  << With(middle, &TAfInputs::voriconazoleOrPosaconazole) << "0001";
+    QTest::newRow("tacrolimus (stops dabigatran)") << With(middle, &TAfInputs::tacrolimus) << "0000";
+    QTest::newRow("dronedarone, ciclosporin")      << With(With(middle, &TAfInputs::dronedarone), &TAfInputs::ciclosporin) << "0000";
+    QTest::newRow("gastritis, bleeding, age 76")   << With(With(Patient(76, "90", "6", kMg), &TAfInputs::bleeding), &TAfInputs::gastroOesophagealDisease) << "0010";
+    QTest::newRow("weight 120 kg (81.6 mL/min)")   << Patient(68, "120", "130") << "0000";
+    QTest::newRow("weight 120.01 kg")              << Patient(68, "120.01", "130") << "1111";
+    QTest::newRow("weight 50 kg (63.1 mL/min)")    << Patient(68, "50", "70") << "0000";
+    QTest::newRow("weight 49.99 kg")               << Patient(68, "49.99", "70") << "0001";
+    QTest::newRow("clearance 95.0")                << Patient(68, "95", "10", kMg) << "0000";
+    QTest::newRow("clearance 95.1")                << Patient(68, "95.1", "10", kMg) << "0010";
+    QTest::newRow("clearance 150.0")               << high << "0010";
+    QTest::newRow("clearance 30.0")                << Patient(68, "75", "25", kMg) << "0000";
+    QTest::newRow("clearance 29.9")                << Patient(68, "75", "25.08", kMg) << "0100";
+    QTest::newRow("clearance 15.0")                << Patient(68, "75", "50", kMg) << "0100";
+    QTest::newRow("clearance 14.9 (stops)")        << Patient(68, "75", "50.34", kMg) << "0000";
+    QTest::newRow("a stop, with every cause")      << With(Patient(68, "130", "100"), [](auto& i) {
+        i.mechanicalValve = i.liverDisease = i.strongInducer = i.antiplateletOrNsaid = i.ssriOrSnri = true; }) << "0000";
+    QTest::newRow("no weight, every cause")        << With(Patient(68, "", "100"), [](auto& i) {
+        i.liverDisease = i.antiplateletOrNsaid = i.ssriOrSnri = i.amiodarone = true; }) << "0000";
+    // clang-format on
+  }
+  void cautions() {
+    QFETCH(TAfInputs, inputs);
+    QFETCH(QString, cautions);
+    for (TDoac drug : kDrugs) {
+      const bool expected = cautions.at(static_cast<int>(drug)) == QLatin1Char('1');
+      const TDoacAdvice advice = AdviseDoac(drug, inputs);
+      QVERIFY2(DoacCaution(drug, inputs) == expected, DoacName(drug).data());
+      QCOMPARE(advice.caution, expected);
+      QCOMPARE(QString::fromStdString(advice.doseText).endsWith(QStringLiteral(" — prudence")),
+               expected);
+      QCOMPARE(QString::fromStdString(advice.reason).contains(QStringLiteral("prudence : ")),
+               expected);
+    }
+  }
+
+  // One evaluation gives what each function gives alone.
+  void evaluation_data() { cautions_data(); }
+  void evaluation() {
+    QFETCH(TAfInputs, inputs);
+    const TAfResults results = EvaluateAf(inputs);
+    QCOMPARE(results.cha2ds2va, Cha2ds2VaScore(inputs));
+    QCOMPARE(results.cha2ds2vasc, Cha2ds2VascScore(inputs));
+    QCOMPARE(results.hasBled, HasBledScore(inputs));
+    QCOMPARE(results.clearance, ShownCreatinineClearance(inputs));
+    for (TDoac drug : kDrugs) {
+      const TDoacAdvice alone = AdviseDoac(drug, inputs);
+      const TDoacAdvice& together = results.doacs[static_cast<std::size_t>(drug)];
+      QCOMPARE(together.dose, alone.dose);
+      QCOMPARE(together.doseText, alone.doseText);
+      QCOMPARE(together.reason, alone.reason);
+      QCOMPARE(together.caution, alone.caution);
+    }
+  }
+
   void doseTexts_data() {
     QTest::addColumn<TAfInputs>("inputs");
     QTest::addColumn<TDoac>("drug");
@@ -416,14 +531,15 @@ class TestAfModel : public QObject {
     QTest::newRow("apixaban reduced")           << Patient(68, "75", "50", kMg) << TDoac::Apixaban << "2.5 mg × 2/j";
     QTest::newRow("rivaroxaban standard")       << high << TDoac::Rivaroxaban << "20 mg × 1/j";
     QTest::newRow("rivaroxaban reduced")        << reduced << TDoac::Rivaroxaban << "15 mg × 1/j";
-    QTest::newRow("edoxaban standard")          << high << TDoac::Edoxaban << "60 mg × 1/j";
+    QTest::newRow("edoxaban standard")          << Patient(68, "90", "100") << TDoac::Edoxaban << "60 mg × 1/j";
+    QTest::newRow("edoxaban with a caution")    << high << TDoac::Edoxaban << "60 mg × 1/j — prudence";
     QTest::newRow("edoxaban reduced")           << reduced << TDoac::Edoxaban << "30 mg × 1/j";
     QTest::newRow("dabigatran standard")        << high << TDoac::Dabigatran << "150 mg × 2/j";
-    QTest::newRow("dabigatran reduced")         << With(high, &TAfInputs::verapamil) << TDoac::Dabigatran << "110 mg × 2/j";
+    QTest::newRow("dabigatran reduced")         << Patient(80, "90", "6", kMg) << TDoac::Dabigatran << "110 mg × 2/j";
     QTest::newRow("dabigatran to consider")     << reduced << TDoac::Dabigatran << "110 mg × 2/j à envisager";
     QTest::newRow("not recommended")            << With(high, &TAfInputs::mitralStenosis) << TDoac::Edoxaban << "Non recommandé";
     QTest::newRow("contraindicated")            << With(high, &TAfInputs::mechanicalValve) << TDoac::Dabigatran << "Contre-indiqué";
-    QTest::newRow("unknown")                    << Patient(68) << TDoac::Apixaban << "Inconnue";
+    QTest::newRow("unknown")                    << Patient(68) << TDoac::Apixaban << "Non calculable";
     // clang-format on
   }
   void doseTexts() {
@@ -447,34 +563,71 @@ class TestAfModel : public QObject {
     QTest::newRow("apixaban, age and weight") << old << TDoac::Apixaban << "2,5 mg × 2/j" << "âge ≥ 80 ans et poids ≤ 60 kg";
     QTest::newRow("rivaroxaban, clearance")   << old << TDoac::Rivaroxaban << "15 mg × 1/j" << "ClCr 44,2 mL/min";
     QTest::newRow("edoxaban, clearance and weight") << old << TDoac::Edoxaban << "30 mg × 1/j" << "ClCr 44,2 mL/min ; poids ≤ 60 kg";
-    QTest::newRow("dabigatran, age")          << old << TDoac::Dabigatran << "110 mg × 2/j" << "âge ≥ 80 ans";
+    QTest::newRow("dabigatran, age")          << old << TDoac::Dabigatran << "110 mg × 2/j" << "âge ≥ 80 ans ; ClCr 44,2 mL/min";
     QTest::newRow("apixaban, all four")       << Patient(80, "50", "15", kMg) << TDoac::Apixaban << "2,5 mg × 2/j"
         << "ClCr 27,8 mL/min ; âge ≥ 80 ans, poids ≤ 60 kg et créatinine ≥ 15 mg/L";
     QTest::newRow("apixaban, weight and µmol/L") << Patient(68, "60", "132.6") << TDoac::Apixaban << "2,5 mg × 2/j"
         << "poids ≤ 60 kg et créatinine ≥ 132,6 µmol/L";
-    QTest::newRow("apixaban standard")        << Patient(68, "61", "132.6") << TDoac::Apixaban << "5 mg × 2/j" << "ClCr 40,7 mL/min";
+    QTest::newRow("apixaban standard")        << Patient(68, "61", "120") << TDoac::Apixaban << "5 mg × 2/j" << "ClCr 44,9 mL/min";
+    QTest::newRow("apixaban, one criterion")  << Patient(68, "61", "132.6") << TDoac::Apixaban << "5 mg × 2/j"
+        << "ClCr 40,7 mL/min ; 1 critère sur 3 (créatinine ≥ 132,6 µmol/L) : pas de réduction";
+    QTest::newRow("apixaban, age alone")      << Patient(80, "90", "6", kMg) << TDoac::Apixaban << "5 mg × 2/j"
+        << "ClCr 125,1 mL/min ; 1 critère sur 3 (âge ≥ 80 ans) : pas de réduction";
+    QTest::newRow("apixaban, clearance and one criterion") << Patient(68, "40", "120") << TDoac::Apixaban << "2,5 mg × 2/j"
+        << "ClCr 29,5 mL/min ; 1 critère sur 3 (poids ≤ 60 kg)";
     QTest::newRow("edoxaban at 95.0")         << Patient(68, "95", "10", kMg) << TDoac::Edoxaban << "60 mg × 1/j" << "ClCr 95,0 mL/min";
-    QTest::newRow("edoxaban at 95.1")         << Patient(68, "95.1", "10", kMg) << TDoac::Edoxaban << "60 mg × 1/j"
-        << "ClCr 95,1 mL/min (clairance élevée : le RCP demande une évaluation attentive du risque thromboembolique et hémorragique)";
+    QTest::newRow("edoxaban at 95.1")         << Patient(68, "95.1", "10", kMg) << TDoac::Edoxaban << "60 mg × 1/j — prudence"
+        << "ClCr 95,1 mL/min ; prudence : ClCr > 95 mL/min : efficacité moindre, à n'utiliser qu'après évaluation attentive (RCP)";
     QTest::newRow("edoxaban, co-prescriptions") << With(HighClearance(), [](auto& i) {
         i.ciclosporin = i.dronedarone = i.erythromycin = i.ketoconazoleOrItraconazole = true; })
-        << TDoac::Edoxaban << "30 mg × 1/j" << "ciclosporine ; dronédarone ; érythromycine ; kétoconazole ou itraconazole";
-    QTest::newRow("dabigatran, verapamil")    << With(HighClearance(), &TAfInputs::verapamil) << TDoac::Dabigatran << "110 mg × 2/j" << "vérapamil";
+        << TDoac::Edoxaban << "30 mg × 1/j — prudence" << "ciclosporine ; dronédarone ; érythromycine ; kétoconazole ou itraconazole ; "
+           "prudence : ClCr > 95 mL/min : efficacité moindre, à n'utiliser qu'après évaluation attentive (RCP)";
+    QTest::newRow("dabigatran, verapamil")    << With(HighClearance(), &TAfInputs::verapamil) << TDoac::Dabigatran << "110 mg × 2/j — prudence" << "vérapamil ; prudence : vérapamil";
     QTest::newRow("dabigatran to consider")   << With(Patient(76, "75", "15", kMg), [](auto& i) {
         i.gastroOesophagealDisease = i.antiplateletOrNsaid = i.bleeding = true; })
-        << TDoac::Dabigatran << "110 mg × 2/j à envisager"
-        << "âge de 75 à 79 ans ; ClCr 44,4 mL/min ; gastrite, œsophagite ou reflux ; antiagrégant plaquettaire ou AINS ; antécédent ou prédisposition hémorragique";
-    QTest::newRow("dabigatran, stops")        << stops << TDoac::Dabigatran << "Contre-indiqué" << "valve mécanique : AVK ; rétrécissement mitral : AVK ; dialyse";
-    QTest::newRow("apixaban, stops")          << stops << TDoac::Apixaban << "Non recommandé" << "valve mécanique : AVK ; rétrécissement mitral : AVK ; dialyse";
+        << TDoac::Dabigatran << "110 mg × 2/j à envisager — prudence"
+        << "âge de 75 à 79 ans ; ClCr 44,4 mL/min ; gastrite, œsophagite ou reflux ; antiagrégant plaquettaire ou AINS ; antécédent hémorragique ou prédisposition ; prudence : antiagrégant plaquettaire ou AINS";
+    QTest::newRow("dabigatran, every factor") << With(Patient(80, "75", "15", kMg), [](auto& i) {
+        i.verapamil = i.gastroOesophagealDisease = i.bleeding = true; })
+        << TDoac::Dabigatran << "110 mg × 2/j — prudence"
+        << "âge ≥ 80 ans ; vérapamil ; ClCr 41,7 mL/min ; gastrite, œsophagite ou reflux ; antécédent hémorragique ou prédisposition ; prudence : vérapamil";
+    QTest::newRow("apixaban, cautions")       << With(Patient(68, "120.01", "130"), [](auto& i) {
+        i.childPugh = TChildPugh::A; i.ssriOrSnri = i.strongInducer = true; })
+        << TDoac::Apixaban << "5 mg × 2/j — prudence"
+        << "ClCr 81,6 mL/min ; prudence : cirrhose Child-Pugh A ; inducteur puissant ; ISRS ou IRSN ; poids > 120 kg";
+    QTest::newRow("rivaroxaban, cautions")    << With(Patient(68, "75", "25.08", kMg), [](auto& i) {
+        i.liverDisease = i.clarithromycin = i.erythromycin = true; })
+        << TDoac::Rivaroxaban << "15 mg × 1/j — prudence"
+        << "ClCr 29,9 mL/min ; prudence : hépatopathie ; clarithromycine ; érythromycine ; ClCr < 30 mL/min";
+    QTest::newRow("dabigatran, cautions")     << With(Patient(68, "49.99", "70"), [](auto& i) {
+        i.childPugh = TChildPugh::B; i.amiodarone = i.voriconazoleOrPosaconazole = true; })
+        << TDoac::Dabigatran << "150 mg × 2/j — prudence"
+        << "ClCr 63,1 mL/min ; prudence : cirrhose Child-Pugh B ; amiodarone ; voriconazole ou posaconazole ; poids < 50 kg";
+    QTest::newRow("liver stops")              << With(HighClearance(), [](auto& i) {
+        i.childPugh = TChildPugh::C; i.liverDisease = true; })
+        << TDoac::Dabigatran << "Contre-indiqué" << "cirrhose Child-Pugh C ; hépatopathie";
+    QTest::newRow("rivaroxaban, Child-Pugh B") << With(HighClearance(), [](auto& i) { i.childPugh = TChildPugh::B; })
+        << TDoac::Rivaroxaban << "Contre-indiqué" << "cirrhose Child-Pugh B";
+    QTest::newRow("dabigatran, new interactions") << With(HighClearance(), [](auto& i) {
+        i.hivProteaseInhibitor = i.strongInducer = i.tacrolimus = true; })
+        << TDoac::Dabigatran << "Non recommandé" << "inhibiteur de protéase du VIH ou cobicistat ; inducteur puissant ; tacrolimus";
+    QTest::newRow("dabigatran, stops")        << stops << TDoac::Dabigatran << "Contre-indiqué" << "valve mécanique : AVK ; RM modéré à serré : AVK ; dialyse";
+    QTest::newRow("apixaban, stops")          << stops << TDoac::Apixaban << "Non recommandé" << "valve mécanique : AVK ; RM modéré à serré : AVK ; dialyse";
     QTest::newRow("rivaroxaban, interactions") << With(Patient(68, "75", "50.34", kMg), [](auto& i) {
         i.ketoconazoleOrItraconazole = i.voriconazoleOrPosaconazole = i.hivProteaseInhibitor = i.ciclosporin = i.dronedarone = true; })
         << TDoac::Rivaroxaban << "Non recommandé"
-        << "kétoconazole ou itraconazole ; voriconazole ou posaconazole ; inhibiteur de protéase du VIH ; dronédarone ; ClCr 14,9 mL/min";
+        << "kétoconazole ou itraconazole ; voriconazole ou posaconazole ; inhibiteur de protéase du VIH ou cobicistat ; dronédarone ; ClCr 14,9 mL/min";
     QTest::newRow("dabigatran, coagulopathy and interactions") << With(HighClearance(), [](auto& i) {
         i.liverCoagulopathy = i.ciclosporin = i.dronedarone = true; })
         << TDoac::Dabigatran << "Contre-indiqué" << "hépatopathie avec coagulopathie ; ciclosporine ; dronédarone";
     QTest::newRow("dabigatran below 30")      << Patient(68, "75", "25.08", kMg) << TDoac::Dabigatran << "Contre-indiqué" << "ClCr 29,9 mL/min";
-    QTest::newRow("unknown")                  << Patient(68, "70", "") << TDoac::Edoxaban << "Inconnue" << "clairance inconnue";
+    // Nothing missing is left unexplained.
+    QTest::newRow("no creatinine")            << Patient(68, "70", "") << TDoac::Edoxaban << "Non calculable" << "créatinine manquante";
+    QTest::newRow("no weight")                << Patient(68, "", "100") << TDoac::Apixaban << "Non calculable" << "poids manquant";
+    QTest::newRow("neither")                  << Patient(68) << TDoac::Dabigatran << "Non calculable" << "poids et créatinine manquants";
+    QTest::newRow("weight unusable")          << Patient(68, "1e-4000", "") << TDoac::Rivaroxaban << "Non calculable" << "poids non valide ; créatinine manquante";
+    QTest::newRow("creatinine reads 0.0")     << Patient(68, "70", "0.04") << TDoac::Apixaban << "Non calculable" << "créatinine non valide";
+    QTest::newRow("age 140")                  << Patient(140, "70", "100") << TDoac::Apixaban << "Non calculable" << "âge ≥ 140 ans";
     // clang-format on
   }
   void reasons() {
@@ -501,16 +654,13 @@ class TestAfModel : public QObject {
   void names() {
     QCOMPARE(QString::fromUtf8(DoacName(TDoac::Apixaban)), QStringLiteral("Apixaban"));
     QCOMPARE(QString::fromUtf8(DoacName(TDoac::Rivaroxaban)), QStringLiteral("Rivaroxaban"));
-    QCOMPARE(QString::fromUtf8(DoacName(TDoac::Edoxaban)), QStringLiteral("Edoxaban"));
+    QCOMPARE(QString::fromUtf8(DoacName(TDoac::Edoxaban)), QStringLiteral("Édoxaban"));
     QCOMPARE(QString::fromUtf8(DoacName(TDoac::Dabigatran)), QStringLiteral("Dabigatran"));
   }
 
   void otherInteractionsNote() {
-    const QString note = QString::fromUtf8(kOtherInteractionsNote);
-    for (const char* word : {"rifampicine", "carbamazépine", "phénytoïne", "millepertuis",
-                             "antiviraux", "ne sont pas prises en compte", "(RCP)"}) {
-      QVERIFY2(note.contains(QString::fromUtf8(word)), word);
-    }
+    QCOMPARE(QString::fromUtf8(kOtherInteractionsNote),
+             QStringLiteral("Autres interactions : se reporter au RCP"));
   }
 
   // A creatinine switched to the other unit, as the window's switch writes it, moves no result on

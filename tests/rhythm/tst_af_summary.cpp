@@ -56,14 +56,14 @@ class TestAfSummary : public QObject {
            "Facteurs CHA₂DS₂-VA : aucun\r\n"
            "Autres facteurs HAS-BLED : aucun\r\n"
            "Situations particulières : aucune\r\n"
-           "Co-prescriptions : aucune\r\n"
+           "Traitements associés : aucun\r\n"
            "CHA₂DS₂-VA : 1 (Anticoagulation orale à envisager)\r\n"
            "CHA₂DS₂-VASc : 1\r\n"
            "HAS-BLED : 1 (Risque hémorragique non élevé)\r\n"
            "Clairance de la créatinine (Cockcroft-Gault) : 68.4 mL/min\r\n"
            "Apixaban : 5 mg × 2/j (ClCr 68.4 mL/min)\r\n"
            "Rivaroxaban : 20 mg × 1/j (ClCr 68.4 mL/min)\r\n"
-           "Edoxaban : 60 mg × 1/j (ClCr 68.4 mL/min)\r\n"
+           "Édoxaban : 60 mg × 1/j (ClCr 68.4 mL/min)\r\n"
            "Dabigatran : 150 mg × 2/j (ClCr 68.4 mL/min)\r\n" + kNote);
     QTest::newRow("every box ticked, mg/L, a weight with a decimal comma") << With(Opening(), [](auto& f) {
           f.sex = "Femme"; f.age = "82"; f.weight = "55,5"; f.creatinine = "15"; f.creatinineUnit = "mg/L";
@@ -75,6 +75,8 @@ class TestAfSummary : public QObject {
           b.mechanicalValve = b.mitralStenosis = b.liverCoagulopathy = b.gastroOesophagealDisease = true;
           b.verapamil = b.dronedarone = b.ciclosporin = b.erythromycin = true;
           b.ketoconazoleOrItraconazole = b.voriconazoleOrPosaconazole = b.hivProteaseInhibitor = true;
+          b.amiodarone = b.clarithromycin = b.tacrolimus = b.ssriOrSnri = b.strongInducer = true;
+          b.childPugh = TChildPugh::B;
           f.cha2ds2va = "7"; f.cha2ds2vaAdvice = "Anticoagulation par AVK"; f.cha2ds2vasc = "8";
           f.hasBled = "8"; f.hasBledText = "Risque hémorragique élevé : corriger les facteurs modifiables";
           f.clearance = "";
@@ -84,16 +86,16 @@ class TestAfSummary : public QObject {
            "FA (fibrillation atriale, anticoagulation)\r\n"
            "Patient : Femme / 82 ans / Poids 55,5 kg / Créatinine 15 mg/L / Dialyse : oui / Greffe rénale : oui\r\n"
            "Facteurs CHA₂DS₂-VA : Insuffisance cardiaque / HTA / Diabète / AIT ou embolie artérielle / Maladie vasculaire\r\n"
-           "Autres facteurs HAS-BLED : HTA non contrôlée (PAS > 160 mmHg) / Hépatopathie / Saignement ou prédisposition / INR labile / Antiagrégant plaquettaire ou AINS / Alcool\r\n"
-           "Situations particulières : Valve mécanique / Rétrécissement mitral modéré à serré / Hépatopathie avec coagulopathie / Gastrite, œsophagite ou reflux\r\n"
-           "Co-prescriptions : Vérapamil / Dronédarone / Ciclosporine / Érythromycine / Kétoconazole ou itraconazole / Voriconazole ou posaconazole / Inhibiteur de protéase du VIH\r\n"
+           "Autres facteurs HAS-BLED : HTA non contrôlée (PAS > 160 mmHg) / Hépatopathie : bilirubine > 2 N avec ASAT, ALAT ou PAL > 3 N / Antécédent hémorragique ou prédisposition / INR labile / Antiagrégant plaquettaire ou AINS / Alcool\r\n"
+           "Situations particulières : Valve mécanique / Rétrécissement mitral modéré à serré / Hépatopathie avec coagulopathie / Gastrite, œsophagite ou reflux / Cirrhose Child-Pugh B\r\n"
+           "Traitements associés : Vérapamil / Amiodarone / Dronédarone / Ciclosporine / Tacrolimus / Érythromycine / Clarithromycine / Kétoconazole ou itraconazole / Voriconazole ou posaconazole / Inhibiteur de protéase du VIH ou cobicistat / ISRS ou IRSN / Inducteur puissant (rifampicine, carbamazépine, phénytoïne, phénobarbital, millepertuis)\r\n"
            "CHA₂DS₂-VA : 7 (Anticoagulation par AVK)\r\n"
            "CHA₂DS₂-VASc : 8\r\n"
            "HAS-BLED : 8 (Risque hémorragique élevé : corriger les facteurs modifiables)\r\n"
            "Clairance de la créatinine (Cockcroft-Gault) : \r\n"
            "Apixaban : Contre-indiqué (valve mécanique : AVK ; dialyse)\r\n"
            "Rivaroxaban : Contre-indiqué (dialyse)\r\n"
-           "Edoxaban : Contre-indiqué (dialyse)\r\n"
+           "Édoxaban : Contre-indiqué (dialyse)\r\n"
            "Dabigatran : Contre-indiqué (dialyse)\r\n" + kNote);
     QTest::newRow("a stroke alone, between the items it sits between") << With(Opening(), [](auto& f) {
           f.boxes.strokeHistory = TStrokeHistory::Stroke; f.boxes.diabetes = true; f.boxes.vascularDisease = true; })
@@ -103,14 +105,32 @@ class TestAfSummary : public QObject {
            "Facteurs CHA₂DS₂-VA : Diabète / AVC / Maladie vasculaire\r\n"
            "Autres facteurs HAS-BLED : aucun\r\n"
            "Situations particulières : aucune\r\n"
-           "Co-prescriptions : aucune\r\n"
+           "Traitements associés : aucun\r\n"
            "CHA₂DS₂-VA : 1 (Anticoagulation orale à envisager)\r\n"
            "CHA₂DS₂-VASc : 1\r\n"
            "HAS-BLED : 1 (Risque hémorragique non élevé)\r\n"
            "Clairance de la créatinine (Cockcroft-Gault) : 68.4 mL/min\r\n"
            "Apixaban : 5 mg × 2/j (ClCr 68.4 mL/min)\r\n"
            "Rivaroxaban : 20 mg × 1/j (ClCr 68.4 mL/min)\r\n"
-           "Edoxaban : 60 mg × 1/j (ClCr 68.4 mL/min)\r\n"
+           "Édoxaban : 60 mg × 1/j (ClCr 68.4 mL/min)\r\n"
+           "Dabigatran : 150 mg × 2/j (ClCr 68.4 mL/min)\r\n" + kNote);
+    QTest::newRow("a caution, as the dose row shows it") << With(Opening(), [](auto& f) {
+          f.boxes.ssriOrSnri = true;
+          f.doacs[0] = {"5 mg × 2/j — prudence", "ClCr 68.4 mL/min ; prudence : ISRS ou IRSN"}; })
+        << QString::fromStdString(
+           "FA (fibrillation atriale, anticoagulation)\r\n"
+           "Patient : Homme / 70 ans / Poids 70 kg / Créatinine 88 µmol/L / Dialyse : non / Greffe rénale : non\r\n"
+           "Facteurs CHA₂DS₂-VA : aucun\r\n"
+           "Autres facteurs HAS-BLED : aucun\r\n"
+           "Situations particulières : aucune\r\n"
+           "Traitements associés : ISRS ou IRSN\r\n"
+           "CHA₂DS₂-VA : 1 (Anticoagulation orale à envisager)\r\n"
+           "CHA₂DS₂-VASc : 1\r\n"
+           "HAS-BLED : 1 (Risque hémorragique non élevé)\r\n"
+           "Clairance de la créatinine (Cockcroft-Gault) : 68.4 mL/min\r\n"
+           "Apixaban : 5 mg × 2/j — prudence (ClCr 68.4 mL/min ; prudence : ISRS ou IRSN)\r\n"
+           "Rivaroxaban : 20 mg × 1/j (ClCr 68.4 mL/min)\r\n"
+           "Édoxaban : 60 mg × 1/j (ClCr 68.4 mL/min)\r\n"
            "Dabigatran : 150 mg × 2/j (ClCr 68.4 mL/min)\r\n" + kNote);
     QTest::newRow("empty and stale: texts as they stand, units dropped") << With(Opening(), [](auto& f) {
           f.weight = ""; f.creatinine = "8x"; f.clearance = ""; f.hasBled = ""; f.hasBledText = "";
@@ -121,14 +141,14 @@ class TestAfSummary : public QObject {
            "Facteurs CHA₂DS₂-VA : aucun\r\n"
            "Autres facteurs HAS-BLED : aucun\r\n"
            "Situations particulières : aucune\r\n"
-           "Co-prescriptions : aucune\r\n"
+           "Traitements associés : aucun\r\n"
            "CHA₂DS₂-VA : 1 (Anticoagulation orale à envisager)\r\n"
            "CHA₂DS₂-VASc : 1\r\n"
            "HAS-BLED : \r\n"
            "Clairance de la créatinine (Cockcroft-Gault) : \r\n"
            "Apixaban : \r\n"
            "Rivaroxaban : \r\n"
-           "Edoxaban : \r\n"
+           "Édoxaban : \r\n"
            "Dabigatran : \r\n" + kNote);
     // clang-format on
   }

@@ -94,9 +94,9 @@ class TestAfWindow : public MainWindowTest {
     QCOMPARE(Find<DropDownList>(window, "creatinineUnit")->currentText(), QStringLiteral("µmol/L"));
     QCOMPARE(Find<DropDownList>(window, "strokeHistory")->currentText(), QStringLiteral("Aucun"));
     QCOMPARE(Results(), QStringLiteral("1 Anticoagulation orale à envisager | 1 | 1 Risque "
-                                       "hémorragique non élevé |  | Inconnue | Inconnue | "
-                                       "Inconnue | Inconnue"));
-    QCOMPARE(Reasons(), QStringList(4, QStringLiteral("clairance inconnue")));
+                                       "hémorragique non élevé |  | Non calculable | Non "
+                                       "calculable | Non calculable | Non calculable"));
+    QCOMPARE(Reasons(), QStringList(4, QStringLiteral("poids et créatinine manquants")));
     QCOMPARE(window->focusWidget(), Find<QWidget>(window, "sex"));
     QCOMPARE(InvalidInputs(window), QStringList{});
     QCOMPARE(pulsaris::testing::StaleResults(window), QStringList{});
@@ -114,7 +114,7 @@ class TestAfWindow : public MainWindowTest {
                               "click hypertension"};
     // clang-format off
     row("man of 60, 80 kg, 80 µmol/L: standard doses", kMan60,
-        "0 Pas d'indication à l'anticoagulation sur ce score | 0 | 0 Risque hémorragique non élevé | 98.2 | 5 mg × 2/j | 20 mg × 1/j | 60 mg × 1/j | 150 mg × 2/j");
+        "0 Pas d'indication à l'anticoagulation sur ce score | 0 | 0 Risque hémorragique non élevé | 98.2 | 5 mg × 2/j | 20 mg × 1/j | 60 mg × 1/j — prudence | 150 mg × 2/j");
     row("a woman: 0.85 of the clearance, one point of CHA2DS2-VASc", With(kMan60, {"pick sex 1"}),
         "0 Pas d'indication à l'anticoagulation sur ce score | 1 | 0 Risque hémorragique non élevé | 83.5 | 5 mg × 2/j | 20 mg × 1/j | 60 mg × 1/j | 150 mg × 2/j");
     row("65: one point, not yet HAS-BLED's age", With(kMan60, {"type age 65"}),
@@ -126,9 +126,9 @@ class TestAfWindow : public MainWindowTest {
     row("80: dabigatran reduced, apixaban's one criterion", With(kMan60, {"type age 80"}),
         "2 Anticoagulation orale recommandée | 2 | 1 Risque hémorragique non élevé | 73.7 | 5 mg × 2/j | 20 mg × 1/j | 60 mg × 1/j | 110 mg × 2/j");
     row("woman of 80, 55 kg, 140 µmol/L, hypertension", woman80,
-        "3 Anticoagulation orale recommandée | 4 | 1 Risque hémorragique non élevé | 24.6 | 2.5 mg × 2/j | 15 mg × 1/j | 30 mg × 1/j | Contre-indiqué");
+        "3 Anticoagulation orale recommandée | 4 | 1 Risque hémorragique non élevé | 24.6 | 2.5 mg × 2/j | 15 mg × 1/j — prudence | 30 mg × 1/j | Contre-indiqué");
     row("clearance 15.7: the reduced doses", With(kMan60, {"type creatinine 500"}),
-        "0 Pas d'indication à l'anticoagulation sur ce score | 0 | 1 Risque hémorragique non élevé | 15.7 | 2.5 mg × 2/j | 15 mg × 1/j | 30 mg × 1/j | Contre-indiqué");
+        "0 Pas d'indication à l'anticoagulation sur ce score | 0 | 1 Risque hémorragique non élevé | 15.7 | 2.5 mg × 2/j | 15 mg × 1/j — prudence | 30 mg × 1/j | Contre-indiqué");
     row("clearance 13.1: none below 15", With(kMan60, {"type creatinine 600"}),
         "0 Pas d'indication à l'anticoagulation sur ce score | 0 | 1 Risque hémorragique non élevé | 13.1 | Non recommandé | Non recommandé | Non recommandé | Contre-indiqué");
     row("creatinine 199.9 µmol/L: renal function not abnormal", With(kMan60, {"type creatinine 199.9"}),
@@ -148,41 +148,53 @@ class TestAfWindow : public MainWindowTest {
     row("liver disease with coagulopathy", With(kMan60, {"click liverCoagulopathy"}),
         "0 Pas d'indication à l'anticoagulation sur ce score | 0 | 1 Risque hémorragique non élevé | 98.2 | Contre-indiqué | Contre-indiqué | Contre-indiqué | Contre-indiqué");
     row("kidney transplant", With(kMan60, {"click kidneyTransplant"}),
-        "0 Pas d'indication à l'anticoagulation sur ce score | 0 | 1 Risque hémorragique non élevé | 98.2 | 5 mg × 2/j | 20 mg × 1/j | 60 mg × 1/j | 150 mg × 2/j");
+        "0 Pas d'indication à l'anticoagulation sur ce score | 0 | 1 Risque hémorragique non élevé | 98.2 | 5 mg × 2/j | 20 mg × 1/j | 60 mg × 1/j — prudence | 150 mg × 2/j");
     row("verapamil", With(kMan60, {"click verapamil"}),
-        "0 Pas d'indication à l'anticoagulation sur ce score | 0 | 0 Risque hémorragique non élevé | 98.2 | 5 mg × 2/j | 20 mg × 1/j | 60 mg × 1/j | 110 mg × 2/j");
+        "0 Pas d'indication à l'anticoagulation sur ce score | 0 | 0 Risque hémorragique non élevé | 98.2 | 5 mg × 2/j | 20 mg × 1/j | 60 mg × 1/j — prudence | 110 mg × 2/j — prudence");
     row("dronedarone", With(kMan60, {"click dronedarone"}),
-        "0 Pas d'indication à l'anticoagulation sur ce score | 0 | 0 Risque hémorragique non élevé | 98.2 | 5 mg × 2/j | Non recommandé | 30 mg × 1/j | Contre-indiqué");
+        "0 Pas d'indication à l'anticoagulation sur ce score | 0 | 0 Risque hémorragique non élevé | 98.2 | 5 mg × 2/j | Non recommandé | 30 mg × 1/j — prudence | Contre-indiqué");
     row("ciclosporin", With(kMan60, {"click ciclosporin"}),
-        "0 Pas d'indication à l'anticoagulation sur ce score | 0 | 0 Risque hémorragique non élevé | 98.2 | 5 mg × 2/j | 20 mg × 1/j | 30 mg × 1/j | Contre-indiqué");
+        "0 Pas d'indication à l'anticoagulation sur ce score | 0 | 0 Risque hémorragique non élevé | 98.2 | 5 mg × 2/j | 20 mg × 1/j | 30 mg × 1/j — prudence | Contre-indiqué");
     row("erythromycin", With(kMan60, {"click erythromycin"}),
-        "0 Pas d'indication à l'anticoagulation sur ce score | 0 | 0 Risque hémorragique non élevé | 98.2 | 5 mg × 2/j | 20 mg × 1/j | 30 mg × 1/j | 150 mg × 2/j");
+        "0 Pas d'indication à l'anticoagulation sur ce score | 0 | 0 Risque hémorragique non élevé | 98.2 | 5 mg × 2/j | 20 mg × 1/j — prudence | 30 mg × 1/j — prudence | 150 mg × 2/j");
     row("ketoconazole or itraconazole", With(kMan60, {"click ketoconazoleOrItraconazole"}),
-        "0 Pas d'indication à l'anticoagulation sur ce score | 0 | 0 Risque hémorragique non élevé | 98.2 | Non recommandé | Non recommandé | 30 mg × 1/j | Contre-indiqué");
+        "0 Pas d'indication à l'anticoagulation sur ce score | 0 | 0 Risque hémorragique non élevé | 98.2 | Non recommandé | Non recommandé | 30 mg × 1/j — prudence | Contre-indiqué");
     row("voriconazole or posaconazole", With(kMan60, {"click voriconazoleOrPosaconazole"}),
-        "0 Pas d'indication à l'anticoagulation sur ce score | 0 | 0 Risque hémorragique non élevé | 98.2 | Non recommandé | Non recommandé | 60 mg × 1/j | 150 mg × 2/j");
+        "0 Pas d'indication à l'anticoagulation sur ce score | 0 | 0 Risque hémorragique non élevé | 98.2 | Non recommandé | Non recommandé | 60 mg × 1/j — prudence | 150 mg × 2/j — prudence");
     row("HIV protease inhibitor", With(kMan60, {"click hivProteaseInhibitor"}),
-        "0 Pas d'indication à l'anticoagulation sur ce score | 0 | 0 Risque hémorragique non élevé | 98.2 | Non recommandé | Non recommandé | 60 mg × 1/j | 150 mg × 2/j");
+        "0 Pas d'indication à l'anticoagulation sur ce score | 0 | 0 Risque hémorragique non élevé | 98.2 | Non recommandé | Non recommandé | Non recommandé | Non recommandé");
     row("gastritis, oesophagitis or reflux", With(kMan60, {"click gastroOesophagealDisease"}),
-        "0 Pas d'indication à l'anticoagulation sur ce score | 0 | 0 Risque hémorragique non élevé | 98.2 | 5 mg × 2/j | 20 mg × 1/j | 60 mg × 1/j | 110 mg × 2/j à envisager");
+        "0 Pas d'indication à l'anticoagulation sur ce score | 0 | 0 Risque hémorragique non élevé | 98.2 | 5 mg × 2/j | 20 mg × 1/j | 60 mg × 1/j — prudence | 110 mg × 2/j à envisager");
     row("antiplatelet or NSAID", With(kMan60, {"click antiplateletOrNsaid"}),
-        "0 Pas d'indication à l'anticoagulation sur ce score | 0 | 1 Risque hémorragique non élevé | 98.2 | 5 mg × 2/j | 20 mg × 1/j | 60 mg × 1/j | 110 mg × 2/j à envisager");
+        "0 Pas d'indication à l'anticoagulation sur ce score | 0 | 1 Risque hémorragique non élevé | 98.2 | 5 mg × 2/j — prudence | 20 mg × 1/j — prudence | 60 mg × 1/j — prudence | 110 mg × 2/j à envisager — prudence");
     row("uncontrolled hypertension is hypertension", With(kMan60, {"click uncontrolledHypertension"}),
-        "1 Anticoagulation orale à envisager | 1 | 1 Risque hémorragique non élevé | 98.2 | 5 mg × 2/j | 20 mg × 1/j | 60 mg × 1/j | 150 mg × 2/j");
+        "1 Anticoagulation orale à envisager | 1 | 1 Risque hémorragique non élevé | 98.2 | 5 mg × 2/j | 20 mg × 1/j | 60 mg × 1/j — prudence | 150 mg × 2/j");
     row("both hypertension boxes: one point", With(kMan60, {"click uncontrolledHypertension", "click hypertension"}),
-        "1 Anticoagulation orale à envisager | 1 | 1 Risque hémorragique non élevé | 98.2 | 5 mg × 2/j | 20 mg × 1/j | 60 mg × 1/j | 150 mg × 2/j");
+        "1 Anticoagulation orale à envisager | 1 | 1 Risque hémorragique non élevé | 98.2 | 5 mg × 2/j | 20 mg × 1/j | 60 mg × 1/j — prudence | 150 mg × 2/j");
     row("heart failure, diabetes, vascular disease", With(kMan60, {"click heartFailure", "click diabetes", "click vascularDisease"}),
-        "3 Anticoagulation orale recommandée | 3 | 0 Risque hémorragique non élevé | 98.2 | 5 mg × 2/j | 20 mg × 1/j | 60 mg × 1/j | 150 mg × 2/j");
+        "3 Anticoagulation orale recommandée | 3 | 0 Risque hémorragique non élevé | 98.2 | 5 mg × 2/j | 20 mg × 1/j | 60 mg × 1/j — prudence | 150 mg × 2/j");
     row("TIA or embolism: two points, no HAS-BLED point", With(kMan60, {"pick strokeHistory 1"}),
-        "2 Anticoagulation orale recommandée | 2 | 0 Risque hémorragique non élevé | 98.2 | 5 mg × 2/j | 20 mg × 1/j | 60 mg × 1/j | 150 mg × 2/j");
+        "2 Anticoagulation orale recommandée | 2 | 0 Risque hémorragique non élevé | 98.2 | 5 mg × 2/j | 20 mg × 1/j | 60 mg × 1/j — prudence | 150 mg × 2/j");
     row("stroke: two points and a HAS-BLED point", With(kMan60, {"pick strokeHistory 2"}),
-        "2 Anticoagulation orale recommandée | 2 | 1 Risque hémorragique non élevé | 98.2 | 5 mg × 2/j | 20 mg × 1/j | 60 mg × 1/j | 150 mg × 2/j");
+        "2 Anticoagulation orale recommandée | 2 | 1 Risque hémorragique non élevé | 98.2 | 5 mg × 2/j | 20 mg × 1/j | 60 mg × 1/j — prudence | 150 mg × 2/j");
     row("liver disease and alcohol", With(kMan60, {"click liverDisease", "click alcohol"}),
-        "0 Pas d'indication à l'anticoagulation sur ce score | 0 | 2 Risque hémorragique non élevé | 98.2 | 5 mg × 2/j | 20 mg × 1/j | 60 mg × 1/j | 150 mg × 2/j");
+        "0 Pas d'indication à l'anticoagulation sur ce score | 0 | 2 Risque hémorragique non élevé | 98.2 | 5 mg × 2/j — prudence | 20 mg × 1/j — prudence | 60 mg × 1/j — prudence | Non recommandé");
     row("HAS-BLED 3 at 70 with bleeding and a labile INR", {"type weight 80", "type creatinine 80", "click bleeding", "click labileInr"},
         "1 Anticoagulation orale à envisager | 1 | 3 Risque hémorragique élevé : corriger les facteurs modifiables | 85.9 | 5 mg × 2/j | 20 mg × 1/j | 60 mg × 1/j | 110 mg × 2/j à envisager");
+    row("cirrhosis Child-Pugh B: rivaroxaban contraindicated, cautions", With(kMan60, {"pick childPugh 2"}),
+        "0 Pas d'indication à l'anticoagulation sur ce score | 0 | 1 Risque hémorragique non élevé | 98.2 | 5 mg × 2/j — prudence | Contre-indiqué | 60 mg × 1/j — prudence | 150 mg × 2/j — prudence");
+    row("cirrhosis Child-Pugh C", With(kMan60, {"pick childPugh 3"}),
+        "0 Pas d'indication à l'anticoagulation sur ce score | 0 | 1 Risque hémorragique non élevé | 98.2 | Non recommandé | Contre-indiqué | Non recommandé | Contre-indiqué");
+    row("strong inducer", With(kMan60, {"click strongInducer"}),
+        "0 Pas d'indication à l'anticoagulation sur ce score | 0 | 0 Risque hémorragique non élevé | 98.2 | 5 mg × 2/j — prudence | Non recommandé | 60 mg × 1/j — prudence | Non recommandé");
+    row("tacrolimus", With(kMan60, {"click tacrolimus"}),
+        "0 Pas d'indication à l'anticoagulation sur ce score | 0 | 0 Risque hémorragique non élevé | 98.2 | 5 mg × 2/j | 20 mg × 1/j | 60 mg × 1/j — prudence | Non recommandé");
+    row("amiodarone, clarithromycin", With(kMan60, {"click amiodarone", "click clarithromycin"}),
+        "0 Pas d'indication à l'anticoagulation sur ce score | 0 | 0 Risque hémorragique non élevé | 98.2 | 5 mg × 2/j | 20 mg × 1/j — prudence | 60 mg × 1/j — prudence | 150 mg × 2/j — prudence");
+    row("SSRI or SNRI at 92.1 mL/min", With(kMan60, {"type age 65", "click ssriOrSnri"}),
+        "1 Anticoagulation orale à envisager | 1 | 0 Risque hémorragique non élevé | 92.1 | 5 mg × 2/j — prudence | 20 mg × 1/j — prudence | 60 mg × 1/j — prudence | 150 mg × 2/j — prudence");
     row("weight emptied: no dose", With(kMan60, {"type weight "}),
-        "0 Pas d'indication à l'anticoagulation sur ce score | 0 | 0 Risque hémorragique non élevé |  | Inconnue | Inconnue | Inconnue | Inconnue");
+        "0 Pas d'indication à l'anticoagulation sur ce score | 0 | 0 Risque hémorragique non élevé |  | Non calculable | Non calculable | Non calculable | Non calculable");
     // clang-format on
   }
   void patients() {
@@ -202,15 +214,25 @@ class TestAfWindow : public MainWindowTest {
     // clang-format off
     QTest::newRow("woman of 80, 55 kg, 140 µmol/L")
         << QStringList{"pick sex 1", "type age 80", "type weight 55", "type creatinine 140"}
-        << QStringList{"ClCr 24.6 mL/min ; âge ≥ 80 ans, poids ≤ 60 kg et créatinine ≥ 132.6 µmol/L", "ClCr 24.6 mL/min",
+        << QStringList{"ClCr 24.6 mL/min ; âge ≥ 80 ans, poids ≤ 60 kg et créatinine ≥ 132.6 µmol/L", "ClCr 24.6 mL/min ; prudence : ClCr < 30 mL/min",
                        "ClCr 24.6 mL/min ; poids ≤ 60 kg", "ClCr 24.6 mL/min"};
     QTest::newRow("mitral stenosis on dialysis")
         << With(kMan60, {"click mitralStenosis", "click dialysis"})
-        << QStringList{"rétrécissement mitral : AVK ; dialyse", "rétrécissement mitral : AVK ; dialyse",
-                       "rétrécissement mitral : AVK ; dialyse", "rétrécissement mitral : AVK ; dialyse"};
+        << QStringList{"RM modéré à serré : AVK ; dialyse", "RM modéré à serré : AVK ; dialyse",
+                       "RM modéré à serré : AVK ; dialyse", "RM modéré à serré : AVK ; dialyse"};
     QTest::newRow("verapamil and dronedarone")
         << With(kMan60, {"click verapamil", "click dronedarone"})
-        << QStringList{"ClCr 98.2 mL/min", "dronédarone", "dronédarone", "dronédarone"};
+        << QStringList{"ClCr 98.2 mL/min", "dronédarone",
+                       "dronédarone ; prudence : ClCr > 95 mL/min : efficacité moindre, à n'utiliser qu'après évaluation attentive (RCP)",
+                       "dronédarone"};
+    QTest::newRow("80 kg at 80: apixaban's one criterion, dabigatran's every factor")
+        << With(kMan60, {"type age 80", "click antiplateletOrNsaid", "click verapamil"})
+        << QStringList{"ClCr 73.7 mL/min ; 1 critère sur 3 (âge ≥ 80 ans) : pas de réduction ; prudence : antiagrégant plaquettaire ou AINS",
+                       "ClCr 73.7 mL/min ; prudence : antiagrégant plaquettaire ou AINS",
+                       "ClCr 73.7 mL/min ; prudence : antiagrégant plaquettaire ou AINS",
+                       "âge ≥ 80 ans ; vérapamil ; antiagrégant plaquettaire ou AINS ; prudence : antiagrégant plaquettaire ou AINS ; vérapamil"};
+    QTest::newRow("no weight")
+        << QStringList{"type creatinine 80"} << QStringList(4, "poids manquant");
     // clang-format on
   }
   void reasons() {
@@ -220,11 +242,12 @@ class TestAfWindow : public MainWindowTest {
     QCOMPARE(Reasons(), reasons);
   }
 
-  // A long reason is read whole: the field shows two lines and starts at its beginning.
+  // A long reason is read whole: the field shows three lines and starts at its beginning.
   void highClearanceEdoxabanReasonReadsWhole() {
-    ActAll(window, {"type age 40", "type weight 80", "type creatinine 70"});
+    ActAll(window, {"type age 40", "type weight 80", "type creatinine 70", "click ssriOrSnri",
+                    "click antiplateletOrNsaid", "click liverDisease", "click strongInducer"});
     QCOMPARE(Shown("clearance"), QStringLiteral("140.3"));
-    QCOMPARE(Shown("edoxabanDose"), QStringLiteral("60 mg × 1/j"));
+    QCOMPARE(Shown("edoxabanDose"), QStringLiteral("60 mg × 1/j — prudence"));
     auto* reason = Find<QPlainTextEdit>(window, "edoxabanReason");
     QVERIFY(reason->toPlainText().startsWith(QStringLiteral("ClCr 140.3 mL/min")));
     // Laid out within the field: nothing to scroll to.
@@ -353,7 +376,7 @@ class TestAfWindow : public MainWindowTest {
     ActAll(window, {"type weight abc", "click verapamil"});
     QCOMPARE(Results(), before);
     Act(window, QStringLiteral("type weight 80"));
-    QCOMPARE(Shown("dabigatranDose"), QStringLiteral("110 mg × 2/j"));
+    QCOMPARE(Shown("dabigatranDose"), QStringLiteral("110 mg × 2/j — prudence"));
   }
 
   void ageStaysWithinItsSpinRange() {
@@ -389,11 +412,11 @@ class TestAfWindow : public MainWindowTest {
              QStringLiteral("AIT ou embolie artérielle"));
     QCOMPARE(Results(), QStringLiteral("5 Anticoagulation orale recommandée | 6 | 1 Risque "
                                        "hémorragique non élevé | 24.6 | 2.5 mg × 2/j | 15 mg × "
-                                       "1/j | 30 mg × 1/j | Contre-indiqué"));
+                                       "1/j — prudence | 30 mg × 1/j | Contre-indiqué"));
   }
 
   // Top to bottom, left to right: the patient, CHA2DS2-VA, HAS-BLED, the other situations, the
-  // co-prescriptions, then the results.
+  // treatments, then the results.
   void tabOrder() {
     QStringList order{"sex",
                       "age",
@@ -417,13 +440,19 @@ class TestAfWindow : public MainWindowTest {
                       "mitralStenosis",
                       "liverCoagulopathy",
                       "gastroOesophagealDisease",
+                      "childPugh",
                       "verapamil",
+                      "amiodarone",
                       "dronedarone",
                       "ciclosporin",
+                      "tacrolimus",
                       "erythromycin",
+                      "clarithromycin",
                       "ketoconazoleOrItraconazole",
                       "voriconazoleOrPosaconazole",
                       "hivProteaseInhibitor",
+                      "ssriOrSnri",
+                      "strongInducer",
                       "cha2ds2va",
                       "cha2ds2vaAdvice",
                       "cha2ds2vasc",
@@ -465,7 +494,7 @@ class TestAfWindow : public MainWindowTest {
     QTest::newRow("HAS-BLED")        << "hasBled"         << bleeding;
     QTest::newRow("its text")        << "hasBledText"     << bleeding;
     QTest::newRow("vascular")        << "vascularDisease" << "Coronaropathie (infarctus, angor, revascularisation, sténose significative en imagerie), artériopathie périphérique ou plaque aortique";
-    QTest::newRow("liver")           << "liverDisease"    << "Hépatopathie : cirrhose, ou bilirubine > 2 N avec ASAT, ALAT ou PAL > 3 N";
+    QTest::newRow("liver")           << "liverDisease"    << "Hépatopathie biologique : bilirubine > 2 N avec ASAT, ALAT ou PAL > 3 N (une cirrhose se déclare par sa classe de Child-Pugh)";
     QTest::newRow("liver, bleeding") << "liverCoagulopathy" << "Hépatopathie avec coagulopathie et risque hémorragique : AOD contre-indiqués";
     QTest::newRow("alcohol")         << "alcohol"         << "Abus d'alcool ; des définitions postérieures au score retiennent 8 verres par semaine ou plus";
     QTest::newRow("valve")           << "mechanicalValve" << "Prothèse valvulaire mécanique : AVK. Une bioprothèse n'est pas une valve mécanique.";
@@ -489,12 +518,9 @@ class TestAfWindow : public MainWindowTest {
     QCOMPARE(silent, QStringList{});
   }
 
-  void noteUnderTheTable() {
+  void noteOverTheTable() {
     QCOMPARE(Find<QLabel>(window, "otherInteractions")->text(),
-             QStringLiteral("Les autres interactions (inducteurs enzymatiques tels que la "
-                            "rifampicine, la carbamazépine, la phénytoïne ou le millepertuis ; "
-                            "antiviraux) ne sont pas prises en compte : se reporter au résumé "
-                            "des caractéristiques du produit (RCP)."));
+             QStringLiteral("Autres interactions : se reporter au RCP"));
   }
 
   void aboutBox() {
