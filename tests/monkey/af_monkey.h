@@ -25,8 +25,8 @@ namespace pulsaris::testing {
 // must name the facts that decide, in order. Also the creatinine unit switch, which must leave
 // the creatinine on the same side of 132.6 and 200 µmol/L, the marks (a weight or creatinine not
 // taken, the results it feeds stale) and the copied results. The walk leans on the thresholds:
-// ages 64 to 66, 74, 75, 79, 80, weights 60 and 61 kg, creatinines at 132.6 and 200 µmol/L, and
-// clearances on each edge and on the halves between two tenths. The window follows the regional
+// ages 64 to 66, 74, 75, 79, 80, weights at 50, 60 and 120 kg, creatinines at 132.6 and 200 µmol/L,
+// and clearances on each edge and on the halves between two tenths. The window follows the regional
 // decimal separator, drawn at each opening.
 class AfMonkey final : public ModuleMonkey {
  public:
@@ -47,7 +47,7 @@ class AfMonkey final : public ModuleMonkey {
     const char* edits[] = {"age", "weight", "creatinine"};
     for (int i = 0; i < kEditCount; ++i) edits_[i] = Find<Edit>(window, edits[i]);
     ageUpDown_ = Find<UpDown>(window, "ageUpDown");
-    const char* lists[] = {"sex", "creatinineUnit", "strokeHistory"};
+    const char* lists[] = {"sex", "creatinineUnit", "strokeHistory", "childPugh"};
     for (int i = 0; i < kListCount; ++i) lists_[i] = Find<DropDownList>(window, lists[i]);
     for (int i = 0; i < af::kBoxCount; ++i) boxes_[i] = Find<CheckBox>(window, kBoxNames[i]);
     const char* results[] = {"cha2ds2va", "cha2ds2vaAdvice", "cha2ds2vasc",
@@ -99,8 +99,10 @@ class AfMonkey final : public ModuleMonkey {
       PickItem(run, lists_[kUnit], o_.lists[kUnit], 1 - o_.lists[kUnit], [this] { UnitClick(); });
     } else if (roll < 56) {
       ChooseItem(run, lists_[kSex], o_.lists[kSex], [this] { Recalculate(); });
-    } else if (roll < 61) {
+    } else if (roll < 59) {
       ChooseItem(run, lists_[kStroke], o_.lists[kStroke], [this] { Recalculate(); });
+    } else if (roll < 61) {
+      ChooseItem(run, lists_[kChildPugh], o_.lists[kChildPugh], [this] { Recalculate(); });
     } else if (roll < 90) {
       // Mostly a ticked box is unticked: a few boxes stand ticked at a time, so that the doses
       // also turn on the clearance and the patient, not only on the stops.
@@ -149,7 +151,9 @@ class AfMonkey final : public ModuleMonkey {
           QStringList facts = af::FactsOf(reason);
           if (expected.facts.contains(af::kSomeClearanceFact)) {
             for (QString& fact : facts) {
-              if (fact.startsWith(QStringLiteral("ClCr "))) fact = af::kSomeClearanceFact;
+              if (fact.startsWith(QStringLiteral("ClCr ")) && fact != af::kLowClearanceFact &&
+                  fact != af::kHighClearanceFact)
+                fact = af::kSomeClearanceFact;
             }
           }
           d.Text(name + QStringLiteral("'s facts"), facts.join(QStringLiteral(" | ")),
@@ -169,10 +173,8 @@ class AfMonkey final : public ModuleMonkey {
     d.Pattern(QStringLiteral("clearance"), lines_[kClearance]->text(),
               ResultPattern("(\\d+%sep\\d|\\d(%sep\\d+)?E\\d+)?"));
     d.Value(QStringLiteral("the note on other interactions shown"), note_->isVisible(), true);
-    for (const char* word : {"rifampicine", "carbamazépine", "phénytoïne", "millepertuis"}) {
-      d.Value(QStringLiteral("the note names ") + QString::fromUtf8(word),
-              note_->text().contains(QString::fromUtf8(word)), true);
-    }
+    d.Text(QStringLiteral("the note on other interactions"), note_->text(),
+           QStringLiteral("Autres interactions : se reporter au RCP"));
     if (!o_.crossing.isEmpty()) d.Text(QStringLiteral("the unit switch"), o_.crossing, QString());
     if (o_.clipboardHas) {
       const QString copied = QApplication::clipboard()->text();
@@ -188,7 +190,7 @@ class AfMonkey final : public ModuleMonkey {
   static constexpr int kOldest = 110;
 
   enum { kAge, kWeight, kCreatinine, kEditCount };
-  enum { kSex, kUnit, kStroke, kListCount };
+  enum { kSex, kUnit, kStroke, kChildPugh, kListCount };
   // The boxes, in the order of af::Box.
   // clang-format off
   static constexpr const char* kBoxNames[af::kBoxCount] = {
@@ -196,7 +198,8 @@ class AfMonkey final : public ModuleMonkey {
       "vascularDisease", "uncontrolledHypertension", "liverDisease", "bleeding", "labileInr",
       "antiplateletOrNsaid", "alcohol", "mechanicalValve", "mitralStenosis", "liverCoagulopathy",
       "gastroOesophagealDisease", "verapamil", "dronedarone", "ciclosporin", "erythromycin",
-      "ketoconazoleOrItraconazole", "voriconazoleOrPosaconazole", "hivProteaseInhibitor"};
+      "ketoconazoleOrItraconazole", "voriconazoleOrPosaconazole", "hivProteaseInhibitor",
+      "amiodarone", "clarithromycin", "tacrolimus", "ssriOrSnri", "strongInducer"};
   // clang-format on
   static constexpr const char* kDrugNames[af::kDrugCount] = {"apixaban", "rivaroxaban", "edoxaban",
                                                              "dabigatran"};
@@ -259,6 +262,7 @@ class AfMonkey final : public ModuleMonkey {
                 ListInput(kUnit),
                 BoxInput(af::kLiverDisease),
                 BoxInput(af::kLiverCoagulopathy),
+                ListInput(kChildPugh),
                 ListInput(kStroke),
                 BoxInput(af::kBleeding),
                 BoxInput(af::kLabileInr),
@@ -269,10 +273,13 @@ class AfMonkey final : public ModuleMonkey {
         return clearance;
       default:
         inputs = clearance;
-        for (int box : {af::kMechanicalValve, af::kMitralStenosis, af::kLiverCoagulopathy,
-                        af::kGastroOesophageal, af::kBleeding, af::kAntiplateletOrNsaid,
-                        af::kVerapamil, af::kDronedarone, af::kCiclosporin, af::kErythromycin,
-                        af::kKetoconazole, af::kVoriconazole, af::kHivProteaseInhibitor})
+        inputs.push_back(ListInput(kChildPugh));
+        for (int box :
+             {af::kMechanicalValve, af::kMitralStenosis, af::kLiverDisease, af::kLiverCoagulopathy,
+              af::kGastroOesophageal, af::kBleeding, af::kAntiplateletOrNsaid, af::kVerapamil,
+              af::kAmiodarone, af::kDronedarone, af::kCiclosporin, af::kTacrolimus,
+              af::kErythromycin, af::kClarithromycin, af::kKetoconazole, af::kVoriconazole,
+              af::kHivProteaseInhibitor, af::kSsriOrSnri, af::kStrongInducer})
           inputs.push_back(BoxInput(box));
         return inputs;
     }
@@ -348,6 +355,7 @@ class AfMonkey final : public ModuleMonkey {
     p.age = o_.age.Read();
     p.woman = o_.lists[kSex] == kWoman;
     p.strokeHistory = o_.lists[kStroke];
+    p.childPugh = o_.lists[kChildPugh];
     std::copy(std::begin(o_.boxes), std::end(o_.boxes), p.boxes.begin());
     p.weight = Measure(kWeight);
     p.creatinine = Measure(kCreatinine);
@@ -376,7 +384,7 @@ class AfMonkey final : public ModuleMonkey {
     for (int i = 0; i < af::kDrugCount; ++i) {
       try {
         const af::Advice advice = af::AdviseDoac(static_cast<af::Drug>(i), p, clearance);
-        Write(kDoses + i, af::DoseText(static_cast<af::Drug>(i), advice.dose));
+        Write(kDoses + i, af::DoseText(static_cast<af::Drug>(i), advice));
         WriteReason(kReasons + i, advice.facts);
       } catch (const af::Unsure&) {
         WriteUnsure(kDoses + i);
@@ -448,7 +456,12 @@ class AfMonkey final : public ModuleMonkey {
     return (140 - o_.age.Reading()) * (o_.lists[kSex] == kWoman ? 0.85L : 1.0L) / 72;
   }
 
+  // Apixaban's and edoxaban's 60 kg, and the cautions' 120 and 50 kg.
   static QString EdgeWeight(MonkeyRandom& random) {
+    if (random.Chance(40)) {
+      return Local(random.OneOf(
+          {"120", "120.01", "119.99", "120.0", "121", "50", "49.99", "50.01", "50.0", "49"}));
+    }
     return Local(
         random.OneOf({"60", "60", "61", "60.0", "59.9", "60.1", "60.01", "59.99", "61.0"}));
   }
@@ -542,7 +555,7 @@ class AfMonkey final : public ModuleMonkey {
   }
 
   struct State {
-    int lists[kListCount] = {0, 0, 0};
+    int lists[kListCount] = {0, 0, 0, 0};
     int unitTag = 0;
     ShadowEdit edits[kEditCount];
     ShadowSpinBox age;

@@ -28,12 +28,15 @@ enum Box {
   kUncontrolledHypertension, kLiverDisease, kBleeding, kLabileInr, kAntiplateletOrNsaid,
   kAlcohol, kMechanicalValve, kMitralStenosis, kLiverCoagulopathy, kGastroOesophageal,
   kVerapamil, kDronedarone, kCiclosporin, kErythromycin, kKetoconazole, kVoriconazole,
-  kHivProteaseInhibitor, kBoxCount
+  kHivProteaseInhibitor, kAmiodarone, kClarithromycin, kTacrolimus, kSsriOrSnri, kStrongInducer,
+  kBoxCount
 };
 // clang-format on
 enum Drug { kApixaban, kRivaroxaban, kEdoxaban, kDabigatran, kDrugCount };
 // The items of the stroke list.
 enum StrokeHistory { kNoStroke, kTiaOrEmbolism, kStroke };
+// The items of the cirrhosis list: none, then Child-Pugh A, B and C.
+enum ChildPugh { kNoCirrhosis, kChildPughA, kChildPughB, kChildPughC };
 
 // ---- The measurements ----
 
@@ -204,6 +207,7 @@ struct Patient {
   int age = 70;
   bool woman = false;
   int strokeHistory = kNoStroke;
+  int childPugh = kNoCirrhosis;
   std::array<bool, kBoxCount> boxes = {};
   Measurement weight, creatinine;
   bool milligrams = false;  // the creatinine's unit
@@ -279,9 +283,9 @@ inline int HasBled(const Patient& p) {
       p.Has(kDialysis) || p.Has(kKidneyTransplant) ||
       (p.creatinine.present && !Below(CreatinineMicromol(p.creatinine, p.milligrams), 2000));
   return p.Has(kUncontrolledHypertension) + renal +
-         (p.Has(kLiverDisease) || p.Has(kLiverCoagulopathy)) + (p.strokeHistory == kStroke) +
-         p.Has(kBleeding) + p.Has(kLabileInr) + (p.age > 65) + p.Has(kAntiplateletOrNsaid) +
-         p.Has(kAlcohol);
+         (p.Has(kLiverDisease) || p.Has(kLiverCoagulopathy) || p.childPugh != kNoCirrhosis) +
+         (p.strokeHistory == kStroke) + p.Has(kBleeding) + p.Has(kLabileInr) + (p.age > 65) +
+         p.Has(kAntiplateletOrNsaid) + p.Has(kAlcohol);
 }
 
 inline QString HasBledText(int score) {
@@ -294,27 +298,42 @@ inline QString HasBledText(int score) {
 
 enum class Dose { Standard, Reduced, ToConsider, NotRecommended, Contraindicated, Unknown };
 
-// What a reason names, by a word of each fact; the clearance as "ClCr" and its shown value.
+// What a reason names, by a few words of each fact; the clearance as "ClCr" and its shown value.
 inline const QString kValveFact = QStringLiteral("valve mécanique");
-inline const QString kStenosisFact = QStringLiteral("rétrécissement mitral");
+inline const QString kStenosisFact = QStringLiteral("RM modéré à serré");
 inline const QString kCoagulopathyFact = QStringLiteral("coagulopathie");
+inline const QString kLiverFact = QStringLiteral("hépatopathie");  // not "hépatopathie avec"
 inline const QString kDialysisFact = QStringLiteral("dialyse");
 inline const QString kKetoconazoleFact = QStringLiteral("kétoconazole");
 inline const QString kVoriconazoleFact = QStringLiteral("voriconazole");
-inline const QString kHivFact = QStringLiteral("VIH");
+inline const QString kHivFact = QStringLiteral("VIH ou cobicistat");
 inline const QString kCiclosporinFact = QStringLiteral("ciclosporine");
 inline const QString kDronedaroneFact = QStringLiteral("dronédarone");
+inline const QString kInducerFact = QStringLiteral("inducteur puissant");
+inline const QString kTacrolimusFact = QStringLiteral("tacrolimus");
 inline const QString kErythromycinFact = QStringLiteral("érythromycine");
+inline const QString kClarithromycinFact = QStringLiteral("clarithromycine");
+inline const QString kAmiodaroneFact = QStringLiteral("amiodarone");
+inline const QString kSsriFact = QStringLiteral("ISRS ou IRSN");
 inline const QString kVerapamilFact = QStringLiteral("vérapamil");
 inline const QString kGastroFact = QStringLiteral("gastrite");
 inline const QString kAntiplateletFact = QStringLiteral("antiagrégant");
-inline const QString kBleedingFact = QStringLiteral("prédisposition");
+inline const QString kBleedingFact = QStringLiteral("antécédent hémorragique ou prédisposition");
 inline const QString kAge80Fact = QStringLiteral("≥ 80");
 inline const QString kAge75Fact = QStringLiteral("75 à 79");
-inline const QString kWeightFact = QStringLiteral("poids");
-inline const QString kCreatinineFact = QStringLiteral("créatinine");
-inline const QString kUnknownFact = QStringLiteral("inconnue");
-inline const QString kHighClearanceFact = QStringLiteral("élevée");
+inline const QString kWeightFact = QStringLiteral("poids ≤ 60 kg");
+inline const QString kHeavyFact = QStringLiteral("poids > 120 kg");
+inline const QString kLightFact = QStringLiteral("poids < 50 kg");
+inline const QString kCreatinineFact = QStringLiteral("créatinine ≥");
+inline const QString kOneCriterionFact = QStringLiteral("1 critère sur 3");
+inline const QString kNoReductionFact = QStringLiteral("pas de réduction");
+inline const QString kLowClearanceFact = QStringLiteral("ClCr < 30 mL/min");
+inline const QString kHighClearanceFact = QStringLiteral("ClCr > 95 mL/min : efficacité moindre");
+inline const QString kCautionFact = QStringLiteral("prudence :");
+inline const QString kNoWeightFact = QStringLiteral("poids manquant");
+inline const QString kNoCreatinineFact = QStringLiteral("créatinine manquante");
+inline const QString kNeitherFact = QStringLiteral("poids et créatinine manquants");
+inline const QString kCreatinineZeroFact = QStringLiteral("créatinine non valide");
 // Any clearance, where the oracle is unsure of its text.
 inline const QString kSomeClearanceFact = QStringLiteral("ClCr ?");
 
@@ -322,22 +341,39 @@ inline QString ClearanceFact(const OneDecimal& clearance) {
   return clearance.known ? QStringLiteral("ClCr ") + clearance.text : kSomeClearanceFact;
 }
 
-// The facts a reason names, in its order.
+inline QString CirrhosisFact(int childPugh) {
+  return QStringLiteral("Child-Pugh ") + QLatin1Char(static_cast<char>('A' + childPugh - 1));
+}
+
+// Every fact a reason names, each time it names it, in its order.
 inline QStringList FactsOf(const QString& reason) {
   static const QString facts[] = {
-      kValveFact,        kStenosisFact, kCoagulopathyFact, kDialysisFact,    kKetoconazoleFact,
-      kVoriconazoleFact, kHivFact,      kCiclosporinFact,  kDronedaroneFact, kErythromycinFact,
-      kVerapamilFact,    kGastroFact,   kAntiplateletFact, kBleedingFact,    kAge80Fact,
-      kAge75Fact,        kWeightFact,   kCreatinineFact,   kUnknownFact,     kHighClearanceFact};
+      kValveFact,          kStenosisFact,      kCoagulopathyFact, kDialysisFact,
+      kKetoconazoleFact,   kVoriconazoleFact,  kHivFact,          kCiclosporinFact,
+      kDronedaroneFact,    kInducerFact,       kTacrolimusFact,   kErythromycinFact,
+      kClarithromycinFact, kAmiodaroneFact,    kSsriFact,         kVerapamilFact,
+      kGastroFact,         kAntiplateletFact,  kBleedingFact,     kAge80Fact,
+      kAge75Fact,          kWeightFact,        kHeavyFact,        kLightFact,
+      kCreatinineFact,     kOneCriterionFact,  kNoReductionFact,  kLowClearanceFact,
+      kHighClearanceFact,  kCautionFact,       kNoWeightFact,     kNoCreatinineFact,
+      kNeitherFact,        kCreatinineZeroFact};
   std::vector<std::pair<qsizetype, QString>> found;
   for (const QString& fact : facts) {
-    const qsizetype at = reason.indexOf(fact, 0, Qt::CaseInsensitive);
-    if (at >= 0) found.emplace_back(at, fact);
+    for (qsizetype at = reason.indexOf(fact); at >= 0; at = reason.indexOf(fact, at + 1))
+      found.emplace_back(at, fact);
   }
-  static const QRegularExpression clearance(QStringLiteral("ClCr (\\S+) mL/min"));
-  const QRegularExpressionMatch match = clearance.match(reason);
-  if (match.hasMatch())
-    found.emplace_back(match.capturedStart(), QStringLiteral("ClCr ") + match.captured(1));
+  static const QRegularExpression patterns[] = {
+      QRegularExpression(QStringLiteral("ClCr ([^ <>]+) mL/min")),
+      QRegularExpression(QStringLiteral("Child-Pugh [ABC]")),
+      QRegularExpression(QStringLiteral("hépatopathie(?! avec)"))};
+  for (const QRegularExpression& pattern : patterns) {
+    for (auto it = pattern.globalMatch(reason); it.hasNext();) {
+      const QRegularExpressionMatch match = it.next();
+      found.emplace_back(match.capturedStart(), &pattern == &patterns[0]
+                                                    ? QStringLiteral("ClCr ") + match.captured(1)
+                                                    : match.captured(0));
+    }
+  }
   std::sort(found.begin(), found.end());
   QStringList list;
   for (const auto& [at, fact] : found) list << fact;
@@ -347,53 +383,108 @@ inline QStringList FactsOf(const QString& reason) {
 struct Advice {
   Dose dose = Dose::Unknown;
   QStringList facts;
+  bool caution = false;
 };
 
-// Whether the weight is 60 kg or less; unsure when the typed weight and the program's reading
-// of it lie on either side.
-inline bool AtMost60Kg(const Measurement& weight) {
-  const bool read = weight.value <= 60.0L;
+// Whether the weight as typed lies beyond `bound` kg (below it when `below`), strictly; unsure
+// when the typed weight and the program's reading of it lie on either side.
+inline bool WeightBeyond(const Measurement& weight, int bound, bool below) {
+  const long double limit = bound;
+  const bool read = below ? weight.value < limit : weight.value > limit;
   if (!weight.exact) return read;
   try {
-    if (((*weight.exact - MakeFraction(60, 1)).numerator <= 0) != read) throw Unsure{};
+    const auto difference = (*weight.exact - MakeFraction(bound, 1)).numerator;
+    if ((below ? difference < 0 : difference > 0) != read) throw Unsure{};
   } catch (const ExactOverflow&) {
   }
   return read;
 }
 
+// Whether the weight is 60 kg or less.
+inline bool AtMost60Kg(const Measurement& weight) { return !WeightBeyond(weight, 60, false); }
+
 // Every stop that applies, in the order of the rules: the valve, the mitral stenosis, the liver
-// with coagulopathy, dialysis, the interactions, the lowest clearances.
+// with coagulopathy, the cirrhosis, the liver enzymes, dialysis, the interactions, the lowest
+// clearances.
 inline std::vector<std::pair<QString, Dose>> Stops(Drug drug, const Patient& p,
                                                    const std::optional<OneDecimal>& clearance) {
   const bool dabigatran = drug == kDabigatran;
   const Dose strong = dabigatran ? Dose::Contraindicated : Dose::NotRecommended;
+  const Dose nr = Dose::NotRecommended, ci = Dose::Contraindicated;
   std::vector<std::pair<QString, Dose>> stops;
   if (p.Has(kMechanicalValve)) stops.emplace_back(kValveFact, strong);
-  if (p.Has(kMitralStenosis)) stops.emplace_back(kStenosisFact, Dose::NotRecommended);
-  if (p.Has(kLiverCoagulopathy)) stops.emplace_back(kCoagulopathyFact, Dose::Contraindicated);
+  if (p.Has(kMitralStenosis)) stops.emplace_back(kStenosisFact, nr);
+  if (p.Has(kLiverCoagulopathy)) stops.emplace_back(kCoagulopathyFact, ci);
+  // Child-Pugh B stops rivaroxaban alone; C stops every one, the strongest for two.
+  if (p.childPugh == kChildPughC || (p.childPugh == kChildPughB && drug == kRivaroxaban))
+    stops.emplace_back(CirrhosisFact(p.childPugh), drug == kRivaroxaban || dabigatran ? ci : nr);
+  if (dabigatran && p.Has(kLiverDisease)) stops.emplace_back(kLiverFact, nr);
   if (p.Has(kDialysis)) stops.emplace_back(kDialysisFact, strong);
-  std::vector<std::pair<Box, QString>> interactions;
-  if (dabigatran) {
-    interactions = {{kKetoconazole, kKetoconazoleFact},
-                    {kCiclosporin, kCiclosporinFact},
-                    {kDronedarone, kDronedaroneFact}};
-  } else if (drug != kEdoxaban) {
-    interactions = {{kKetoconazole, kKetoconazoleFact},
-                    {kVoriconazole, kVoriconazoleFact},
-                    {kHivProteaseInhibitor, kHivFact}};
-    if (drug == kRivaroxaban) interactions.emplace_back(kDronedarone, kDronedaroneFact);
-  }
-  for (const auto& [box, fact] : interactions) {
-    if (p.Has(box)) stops.emplace_back(fact, strong);
+  struct Interaction {
+    Box box;
+    QString fact;
+    std::optional<Dose> dose[kDrugCount];
+  };
+  const std::optional<Dose> no;
+  const Interaction interactions[] = {
+      {kKetoconazole, kKetoconazoleFact, {nr, nr, no, ci}},
+      {kVoriconazole, kVoriconazoleFact, {nr, nr, no, no}},
+      {kHivProteaseInhibitor, kHivFact, {nr, nr, nr, nr}},
+      {kCiclosporin, kCiclosporinFact, {no, no, no, ci}},
+      {kDronedarone, kDronedaroneFact, {no, nr, no, ci}},
+      {kStrongInducer, kInducerFact, {no, nr, no, nr}},
+      {kTacrolimus, kTacrolimusFact, {no, no, no, nr}},
+  };
+  for (const Interaction& interaction : interactions) {
+    if (p.Has(interaction.box) && interaction.dose[drug])
+      stops.emplace_back(interaction.fact, *interaction.dose[drug]);
   }
   if (clearance && Below(*clearance, dabigatran ? 300 : 150))
     stops.emplace_back(ClearanceFact(*clearance), strong);
   return stops;
 }
 
+// The label's cautions on a dose given, in the order of each drug's list. Throws Unsure.
+inline QStringList Cautions(Drug drug, const Patient& p, const OneDecimal& c) {
+  const bool apixaban = drug == kApixaban, rivaroxaban = drug == kRivaroxaban;
+  const bool edoxaban = drug == kEdoxaban, dabigatran = drug == kDabigatran;
+  QStringList causes;
+  const bool mild = p.childPugh == kChildPughA || p.childPugh == kChildPughB;
+  if (((apixaban || edoxaban) && mild) || (dabigatran && p.childPugh == kChildPughB))
+    causes << CirrhosisFact(p.childPugh);
+  if (!dabigatran && p.Has(kLiverDisease)) causes << kLiverFact;
+  if ((apixaban || edoxaban) && p.Has(kStrongInducer)) causes << kInducerFact;
+  if (p.Has(kAntiplateletOrNsaid)) causes << kAntiplateletFact;
+  if (p.Has(kSsriOrSnri)) causes << kSsriFact;
+  if (dabigatran && p.Has(kVerapamil)) causes << kVerapamilFact;
+  if (dabigatran && p.Has(kAmiodarone)) causes << kAmiodaroneFact;
+  if ((rivaroxaban || dabigatran) && p.Has(kClarithromycin)) causes << kClarithromycinFact;
+  if (rivaroxaban && p.Has(kErythromycin)) causes << kErythromycinFact;
+  if (dabigatran && p.Has(kVoriconazole)) causes << kVoriconazoleFact;
+  if (rivaroxaban && Below(c, 300)) causes << kLowClearanceFact;
+  if (edoxaban && !Below(c, 951)) causes << kHighClearanceFact;
+  if (WeightBeyond(p.weight, 120, false)) causes << kHeavyFact;
+  if (dabigatran && WeightBeyond(p.weight, 50, true)) causes << kLightFact;
+  return causes;
+}
+
+// What is missing when there is no clearance (the ages of the window stay below 140).
+inline QStringList MissingFacts(const Patient& p) {
+  if (!p.weight.present && !p.creatinine.present) return {kNeitherFact};
+  QStringList facts;
+  if (!p.weight.present) facts << kNoWeightFact;
+  if (!p.creatinine.present) {
+    facts << kNoCreatinineFact;
+  } else if (CreatinineMicromol(p.creatinine, p.milligrams).tenths == 0) {
+    facts << kCreatinineZeroFact;
+  }
+  return facts;
+}
+
 // The labelled dose and the facts its reason must name, in order, from the clearance as shown.
-// Every stop counts, the strongest wins; only without any, no clearance is unknown; within the
-// doses by clearance and patient, reduced wins over "to consider". Throws Unsure.
+// Every stop counts, the strongest wins; only without any, no clearance leaves the dose
+// unknown; within the doses by clearance and patient, reduced wins over "to consider", and
+// every factor is named. A dose given then names its cautions. Throws Unsure.
 inline Advice AdviseDoac(Drug drug, const Patient& p, const std::optional<OneDecimal>& clearance) {
   const auto stops = Stops(drug, p, clearance);
   if (!stops.empty()) {
@@ -404,23 +495,32 @@ inline Advice AdviseDoac(Drug drug, const Patient& p, const std::optional<OneDec
     }
     return advice;
   }
-  if (!clearance) return {Dose::Unknown, {kUnknownFact}};
+  if (!clearance) return {Dose::Unknown, MissingFacts(p)};
   const OneDecimal& c = *clearance;
   const bool light = AtMost60Kg(p.weight);
   QStringList facts;
-  Dose dose = Dose::Reduced;
+  Dose dose = Dose::Standard;
   switch (drug) {
     case kApixaban: {
       QStringList criteria;
       if (p.age >= 80) criteria << kAge80Fact;
       if (light) criteria << kWeightFact;
       if (!Below(CreatinineMicromol(p.creatinine, p.milligrams), 1326)) criteria << kCreatinineFact;
-      if (Below(c, 300)) facts << ClearanceFact(c);
-      if (criteria.size() >= 2) facts << criteria;
+      const bool severe = Below(c, 300);
+      facts << ClearanceFact(c);
+      if (criteria.size() >= 2) {
+        if (!severe) facts.clear();
+        facts << criteria;
+      } else if (criteria.size() == 1) {
+        facts << kOneCriterionFact << criteria;
+        if (!severe) facts << kNoReductionFact;
+      }
+      if (severe || criteria.size() >= 2) dose = Dose::Reduced;
       break;
     }
     case kRivaroxaban:
-      if (Below(c, 500)) facts << ClearanceFact(c);
+      facts << ClearanceFact(c);
+      if (Below(c, 500)) dose = Dose::Reduced;
       break;
     case kEdoxaban:
       if (Below(c, 501)) facts << ClearanceFact(c);
@@ -431,46 +531,65 @@ inline Advice AdviseDoac(Drug drug, const Patient& p, const std::optional<OneDec
             std::pair{kKetoconazole, kKetoconazoleFact}}) {
         if (p.Has(box)) facts << fact;
       }
+      if (facts.isEmpty()) {
+        facts << ClearanceFact(c);
+      } else {
+        dose = Dose::Reduced;
+      }
       break;
-    default:
+    default: {
       if (p.age >= 80) facts << kAge80Fact;
       if (p.Has(kVerapamil)) facts << kVerapamilFact;
-      if (!facts.isEmpty()) break;
-      dose = Dose::ToConsider;
-      if (p.age >= 75) facts << kAge75Fact;
+      const bool reducing = !facts.isEmpty();
+      if (p.age >= 75 && p.age < 80) facts << kAge75Fact;
       if (Below(c, 501)) facts << ClearanceFact(c);
       if (p.Has(kGastroOesophageal)) facts << kGastroFact;
       if (p.Has(kAntiplateletOrNsaid)) facts << kAntiplateletFact;
       if (p.Has(kBleeding)) facts << kBleedingFact;
+      if (reducing) {
+        dose = Dose::Reduced;
+      } else if (!facts.isEmpty()) {
+        dose = Dose::ToConsider;
+      } else {
+        facts << ClearanceFact(c);
+      }
       break;
+    }
   }
-  if (!facts.isEmpty()) return {dose, facts};
-  Advice advice{Dose::Standard, {ClearanceFact(c)}};
-  // The label asks for a careful evaluation of edoxaban at a high clearance.
-  if (drug == kEdoxaban && !Below(c, 951)) advice.facts << kHighClearanceFact;
+  Advice advice{dose, facts};
+  const QStringList cautions = Cautions(drug, p, c);
+  if (!cautions.isEmpty()) {
+    advice.caution = true;
+    advice.facts << kCautionFact << cautions;
+  }
   return advice;
 }
 
-inline QString DoseText(Drug drug, Dose dose) {
+inline QString DoseText(Drug drug, const Advice& advice) {
   static const char* const standard[] = {"5 mg × 2/j", "20 mg × 1/j", "60 mg × 1/j",
                                          "150 mg × 2/j"};
   static const char* const reduced[] = {nullptr, "15 mg × 1/j", "30 mg × 1/j", "110 mg × 2/j"};
-  switch (dose) {
+  QString text;
+  switch (advice.dose) {
     case Dose::Standard:
-      return QString::fromUtf8(standard[drug]);
+      text = QString::fromUtf8(standard[drug]);
+      break;
     case Dose::Reduced:
-      return drug == kApixaban ? QStringLiteral("2") + QLatin1Char(DecimalSeparator()) +
+      text = drug == kApixaban ? QStringLiteral("2") + QLatin1Char(DecimalSeparator()) +
                                      QStringLiteral("5 mg × 2/j")
                                : QString::fromUtf8(reduced[drug]);
+      break;
     case Dose::ToConsider:
-      return QStringLiteral("110 mg × 2/j à envisager");
+      text = QStringLiteral("110 mg × 2/j à envisager");
+      break;
     case Dose::NotRecommended:
       return QStringLiteral("Non recommandé");
     case Dose::Contraindicated:
       return QStringLiteral("Contre-indiqué");
     default:
-      return QStringLiteral("Inconnue");
+      return QStringLiteral("Non calculable");
   }
+  return advice.caution ? text + QStringLiteral(" — prudence") : text;
 }
 
 }  // namespace pulsaris::testing::af
