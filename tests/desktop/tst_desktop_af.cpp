@@ -3,6 +3,7 @@
 // and the results copied through the window's own menu.
 
 #include <QClipboard>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include "app/controls/choice_controls.h"
@@ -54,7 +55,7 @@ class TestDesktopAf : public MainWindowTest {
     QCOMPARE(Shown("hasBled"), QStringLiteral("1"));
     QCOMPARE(Shown("clearance"), QStringLiteral("24.6"));
     QCOMPARE(Shown("apixabanDose"), QStringLiteral("2.5 mg × 2/j"));
-    QCOMPARE(Shown("rivaroxabanDose"), QStringLiteral("15 mg × 1/j"));
+    QCOMPARE(Shown("rivaroxabanDose"), QStringLiteral("15 mg × 1/j — prudence"));
     QCOMPARE(Shown("edoxabanDose"), QStringLiteral("30 mg × 1/j"));
     QCOMPARE(Shown("dabigatranDose"), QStringLiteral("Contre-indiqué"));
     QVERIFY(dialogs->errors.isEmpty());
@@ -67,6 +68,36 @@ class TestDesktopAf : public MainWindowTest {
                        "Poids 55 kg / Créatinine 140 µmol/L")));
     QVERIFY(QApplication::clipboard()->text().contains(
         QStringLiteral("\r\nDabigatran : Contre-indiqué (ClCr 24.6 mL/min)\r\n")));
+  }
+
+  // A cirrhosis Child-Pugh B picked from the keyboard: rivaroxaban contraindicated, a caution on
+  // each dose given, seen in its row and in the copy. The man of 70 the window opens with, 80 kg,
+  // 80 µmol/L: 70 x 80 x 88.4 / (72 x 80) = 85.9 mL/min.
+  void cirrhosisFromTheKeyboard() {
+    RealKeys({"Tab", "Tab", "8", "0", "Tab", "8", "0"});
+    QTRY_COMPARE(Shown("clearance"), QStringLiteral("85.9"));
+    // From the creatinine to the cirrhosis list: the unit, the boxes of the patient, CHA2DS2-VA,
+    // HAS-BLED and the other situations.
+    RealKeys(QStringList(19, QStringLiteral("Tab")));
+    QTRY_COMPARE(QApplication::focusWidget(), Find<QWidget>(window, "childPugh"));
+    RealKeys({"Down", "Down"});
+    QTRY_COMPARE(Find<DropDownList>(window, "childPugh")->currentText(), QStringLiteral("B"));
+    QCOMPARE(Shown("hasBled"), QStringLiteral("2"));
+    QCOMPARE(Shown("apixabanDose"), QStringLiteral("5 mg × 2/j — prudence"));
+    QCOMPARE(Shown("rivaroxabanDose"), QStringLiteral("Contre-indiqué"));
+    QCOMPARE(Shown("edoxabanDose"), QStringLiteral("60 mg × 1/j — prudence"));
+    QCOMPARE(Shown("dabigatranDose"), QStringLiteral("150 mg × 2/j — prudence"));
+    QCOMPARE(Find<QPlainTextEdit>(window, "apixabanReason")->toPlainText(),
+             QStringLiteral("ClCr 85.9 mL/min ; prudence : cirrhose Child-Pugh B"));
+    QApplication::clipboard()->setText(QStringLiteral("ancien"));
+    RealKeys({"alt+f", "c"});
+    QTRY_VERIFY(QApplication::clipboard()->text().contains(
+        QStringLiteral("\r\nApixaban : 5 mg × 2/j — prudence (ClCr 85.9 mL/min ; prudence : "
+                       "cirrhose Child-Pugh B)\r\nRivaroxaban : Contre-indiqué (cirrhose "
+                       "Child-Pugh B)\r\n")));
+    QVERIFY(QApplication::clipboard()->text().contains(
+        QStringLiteral("Situations particulières : Cirrhose Child-Pugh B\r\n")));
+    QVERIFY(dialogs->errors.isEmpty());
   }
 
   // A weight typed with letters is marked, and the doses drawn stale, on the real desktop too. The
