@@ -159,7 +159,12 @@ long long ShownUnits(long double value, int decimals) {
 
 namespace {
 
-std::optional<long double> ParseNumberText(std::string_view text) {
+bool IsDecimalSeparator(char c, TDecimalReading reading) {
+  if (reading == TDecimalReading::EitherSeparator) return c == ',' || c == '.';
+  return c == g_decimalSeparator;
+}
+
+std::optional<long double> ParseNumberText(std::string_view text, TDecimalReading reading) {
   std::size_t i = 0;
   const std::size_t n = text.size();
   while (i < n && text[i] == ' ') ++i;
@@ -175,7 +180,7 @@ std::optional<long double> ParseNumberText(std::string_view text) {
     ++integerDigits;
   }
   bool hasSeparator = false;
-  if (i < n && text[i] == g_decimalSeparator) {
+  if (i < n && IsDecimalSeparator(text[i], reading)) {
     hasSeparator = true;
     ++i;
     normalized += '.';
@@ -212,8 +217,9 @@ std::optional<long double> ParseNumberText(std::string_view text) {
 }
 
 // Every recalculation reads each input again (the result and the marks both do), mostly the
-// same few texts: the last readings are kept, keyed by the separator in force.
+// same few texts: the last readings are kept, keyed by the reading and the separator in force.
 struct TRecentReading {
+  TDecimalReading reading = TDecimalReading::ProcessSeparator;
   char separator = 0;
   std::string text;
   std::optional<long double> value;
@@ -222,14 +228,20 @@ struct TRecentReading {
 }  // namespace
 
 std::optional<long double> TryParseNumber(std::string_view text) {
+  return TryParseNumber(text, TDecimalReading::ProcessSeparator);
+}
+
+std::optional<long double> TryParseNumber(std::string_view text, TDecimalReading reading) {
   thread_local std::array<TRecentReading, 16> recent;
   thread_local std::size_t next = 0;
-  for (const TRecentReading& reading : recent) {
-    if (reading.separator == g_decimalSeparator && reading.text == text) return reading.value;
+  for (const TRecentReading& kept : recent) {
+    if (kept.reading == reading && kept.separator == g_decimalSeparator && kept.text == text) {
+      return kept.value;
+    }
   }
   TRecentReading& slot = recent[next];
   next = (next + 1) % recent.size();
-  slot = {g_decimalSeparator, std::string(text), ParseNumberText(text)};
+  slot = {reading, g_decimalSeparator, std::string(text), ParseNumberText(text, reading)};
   return slot.value;
 }
 

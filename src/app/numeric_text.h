@@ -16,6 +16,11 @@ void SetDecimalSeparator(char separator);
 std::string FormatNumber(std::string_view pattern, long double value);
 
 std::optional<long double> TryParseNumber(std::string_view text);
+// Which decimal separator a typed number may hold: the process's alone, or "," and "." alike
+// where no number holds a thousands separator, so that "62,5" reads whichever the process writes.
+// Either way a text holds one separator at most.
+enum class TDecimalReading { ProcessSeparator, EitherSeparator };
+std::optional<long double> TryParseNumber(std::string_view text, TDecimalReading reading);
 long double ParseNumber(std::string_view text);        // throws ConversionError
 std::int32_t ParseWholeNumber(std::string_view text);  // throws ConversionError
 

@@ -14,8 +14,10 @@ std::string Pattern(int decimals) {
 }
 
 // The digits after the decimal separator, up to an exponent or the end.
-int DecimalsOf(std::string_view text) {
-  const std::size_t separator = text.find(DecimalSeparator());
+int DecimalsOf(std::string_view text, TDecimalReading reading) {
+  const std::size_t separator = reading == TDecimalReading::EitherSeparator
+                                    ? text.find_first_of(",.")
+                                    : text.find(DecimalSeparator());
   if (separator == std::string_view::npos) return 0;
   int decimals = 0;
   for (std::size_t i = separator + 1; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
@@ -27,11 +29,11 @@ int DecimalsOf(std::string_view text) {
 }  // namespace
 
 std::optional<std::string> ConvertUnitText(std::string_view text, const TUnitConversion& to,
-                                           const TUnitConversion& back) {
-  const auto value = TryParseNumber(text);
+                                           const TUnitConversion& back, TDecimalReading reading) {
+  const auto value = TryParseNumber(text, reading);
   if (!value) return std::nullopt;
   const long double converted = to.convert(*value);
-  const std::string checkPattern = Pattern(std::max(DecimalsOf(text), back.minDecimals));
+  const std::string checkPattern = Pattern(std::max(DecimalsOf(text, reading), back.minDecimals));
   const std::string original = FormatNumber(checkPattern, *value);
   // Where thresholds compare the value, a text rounded twice could stand on the other side of
   // one: the text written must read there as the converted value, or converted back as the

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/numeric_text.h"
+
 namespace pulsaris {
 
 // One way of a unit switch: the conversion into a unit, and how many decimals a text in that
@@ -21,9 +23,10 @@ struct TUnitConversion {
 // ten, no fixed count does that both ways. Where thresholds compare the value in either unit, the
 // text written keeps it on the same side of every one, before coming back whole: it reads at
 // those decimals as the value converted, and converted back as the original (a neighbour of the
-// nearest text, one unit in its last place away, may do). Throws FloatingPointError out of
-// range.
-std::optional<std::string> ConvertUnitText(std::string_view text, const TUnitConversion& to,
-                                           const TUnitConversion& back);
+// nearest text, one unit in its last place away, may do). The text is read as `reading` says;
+// the one written holds the process's separator. Throws FloatingPointError out of range.
+std::optional<std::string> ConvertUnitText(
+    std::string_view text, const TUnitConversion& to, const TUnitConversion& back,
+    TDecimalReading reading = TDecimalReading::ProcessSeparator);
 
 }  // namespace pulsaris

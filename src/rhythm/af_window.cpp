@@ -47,7 +47,7 @@ struct TMeasurement {
 TMeasurement Measured(const Edit& field) {
   const std::string text = field.Text();
   if (text.empty()) return {true, std::nullopt};
-  const auto value = TryParseNumber(text);
+  const auto value = TryParseNumber(text, TDecimalReading::EitherSeparator);
   if (!value || !AfMeasurementUsable(*value)) return {false, std::nullopt};
   return {true, value};
 }
@@ -254,7 +254,8 @@ void TFaf::Recalculate() {
 }
 
 void TFaf::creatinineUnitClick() {
-  SwitchUnitTexts(*ui->creatinineUnit, {ui->creatinine}, kCreatinineConversions);
+  SwitchUnitTexts(*ui->creatinineUnit, {ui->creatinine}, kCreatinineConversions,
+                  TDecimalReading::EitherSeparator);
   // Named once the text is in it: a refused switch throws first, leaving the list, the text and
   // the unit named as they were.
   ui->creatinine->setStatusTip(ui->creatinineUnit->ItemIndex() == kMilligrams

@@ -44,13 +44,18 @@ constexpr const char* kRegionHints[] = {
     "Pays à risque très élevé : Russie, Ukraine, Roumanie, Bulgarie...",
 };
 
+// A number as typed here: "62,5" and "62.5" alike, whichever separator the process writes.
+std::optional<long double> ReadNumber(std::string_view text) {
+  return TryParseNumber(text, TDecimalReading::EitherSeparator);
+}
+
 // A cholesterol text is taken when it is a positive number and, the other one being a positive
 // number too, HDL stays below the total: an impossible pair marks both, as which one was
 // mistyped is not known.
 bool CholesterolTaken(const std::string& own, const std::string& other, bool ownIsTotal) {
-  const auto value = TryParseNumber(own);
+  const auto value = ReadNumber(own);
   if (!value || *value <= 0) return false;
-  const auto otherValue = TryParseNumber(other);
+  const auto otherValue = ReadNumber(other);
   if (!otherValue || *otherValue <= 0) return true;
   return ownIsTotal ? CholesterolsUsable(*value, *otherValue)
                     : CholesterolsUsable(*otherValue, *value);
@@ -58,7 +63,7 @@ bool CholesterolTaken(const std::string& own, const std::string& other, bool own
 
 // A laboratory value in its field: a number above 0 in the model's unit.
 std::optional<long double> Measured(const Edit& field, long double (*toModelUnit)(long double)) {
-  const auto value = TryParseNumber(field.Text());
+  const auto value = ReadNumber(field.Text());
   if (!value) return std::nullopt;
   const long double converted = toModelUnit ? toModelUnit(*value) : *value;
   if (!MeasurementUsable(converted)) return std::nullopt;
@@ -183,8 +188,8 @@ QString TFscore2::AboutText() const {
 
 void TFscore2::Recalculate() {
   if (chart_) chart_->PatientChanged();
-  const auto total = TryParseNumber(ui->total->Text());
-  const auto hdl = TryParseNumber(ui->hdl->Text());
+  const auto total = ReadNumber(ui->total->Text());
+  const auto hdl = ReadNumber(ui->hdl->Text());
   if (!total || !hdl || *total <= 0 || *hdl <= 0 || !CholesterolsUsable(*total, *hdl)) return;
   const bool grams = ui->unit->ItemIndex() == kGrams;
   TScore2Inputs inputs{};
@@ -230,17 +235,17 @@ void TFscore2::Recalculate() {
 // pressure, leaving 80 mmHg of the pressure the calculation takes.
 bool TFscore2::LdlReductionTaken(const std::string& text) const {
   if (text.empty()) return true;
-  const auto reduction = TryParseNumber(text);
+  const auto reduction = ReadNumber(text);
   if (!reduction) return false;
-  const auto total = TryParseNumber(ui->total->Text());
-  const auto hdl = TryParseNumber(ui->hdl->Text());
+  const auto total = ReadNumber(ui->total->Text());
+  const auto hdl = ReadNumber(ui->hdl->Text());
   if (!total || !hdl || !CholesterolsUsable(*total, *hdl)) return ReductionUsable(*reduction);
   return LdlReductionUsable(*reduction, NonHdlCholesterol(*total, *hdl));
 }
 
 bool TFscore2::SystolicReductionTaken(const std::string& text) const {
   if (text.empty()) return true;
-  const auto reduction = TryParseNumber(text);
+  const auto reduction = ReadNumber(text);
   return reduction && SystolicReductionUsable(*reduction, ui->systolicUpDown->PendingPosition());
 }
 
@@ -257,10 +262,10 @@ std::optional<TScore2Change> TFscore2::TakeChange(bool grams) const {
   const std::string systolic = ui->systolicReduction->Text();
   if (!LdlReductionTaken(ldl) || !SystolicReductionTaken(systolic)) return std::nullopt;
   if (!ldl.empty()) {
-    const long double reduction = *TryParseNumber(ldl);
+    const long double reduction = *ReadNumber(ldl);
     change.ldlReduction = grams ? GramsToMmol(reduction) : reduction;
   }
-  if (!systolic.empty()) change.systolicReduction = *TryParseNumber(systolic);
+  if (!systolic.empty()) change.systolicReduction = *ReadNumber(systolic);
   return change;
 }
 
@@ -321,7 +326,8 @@ void TFscore2::regionClick() {
 }
 
 void TFscore2::unitClick() {
-  SwitchUnitTexts(*ui->unit, {ui->total, ui->hdl, ui->ldlReduction}, kCholesterolConversions);
+  SwitchUnitTexts(*ui->unit, {ui->total, ui->hdl, ui->ldlReduction}, kCholesterolConversions,
+                  TDecimalReading::EitherSeparator);
   // Named once the texts are in it: a refused switch throws first, leaving the list, the texts and
   // the units named as they were.
   const QString unit =
@@ -336,7 +342,7 @@ void TFscore2::unitClick() {
 }
 
 void TFscore2::hba1cUnitClick() {
-  SwitchUnitTexts(*ui->hba1cUnit, {ui->hba1c}, kHbA1cConversions);
+  SwitchUnitTexts(*ui->hba1cUnit, {ui->hba1c}, kHbA1cConversions, TDecimalReading::EitherSeparator);
   ui->hba1c->setStatusTip(ui->hba1cUnit->ItemIndex() == kPercent
                               ? QStringLiteral("HbA1c en %")
                               : QStringLiteral("HbA1c en mmol/mol"));

@@ -7,8 +7,11 @@
 #include "app/controls/choice_controls.h"
 #include "app/controls/dispatch.h"
 #include "app/controls/edit.h"
+#include "app/controls/unit_switch.h"
 #include "app/controls/up_down.h"
 #include "app/float_checks.h"
+#include "app/numeric_text.h"
+#include "risk/cholesterol_units.h"
 #include "support/gui_test_support.h"
 
 using namespace pulsaris;
@@ -30,6 +33,23 @@ struct SpinBox {
       if (readInChange) upDown->Position();
     };
     upDown->OnClick = [this] { events << QStringLiteral("click:%1").arg(upDown->Position()); };
+  }
+};
+
+// A cholesterol unit list, mmol/L then g/L, its texts in g/L, over two edits, counting rewrites.
+struct CholesterolSwitch {
+  DropDownList list;
+  Edit total, hdl;
+  int rewrites = 0;
+
+  CholesterolSwitch(const QString& totalText, const QString& hdlText) {
+    list.addItems({QStringLiteral("mmol/L"), QStringLiteral("g/L")});
+    list.SetItemIndex(1);
+    list.Tag = 1;
+    total.setText(totalText);
+    hdl.setText(hdlText);
+    total.OnChange = [this] { ++rewrites; };
+    hdl.OnChange = [this] { ++rewrites; };
   }
 };
 
@@ -353,6 +373,57 @@ class TestControls : public QObject {
     inner.OnChange = [&] { trace << "inner"; };
     QTest::keyClicks(&outer, QStringLiteral("2"));  // the program carries on
     QCOMPARE(trace, (QStringList{"outer before", "outer after"}));
+  }
+
+  // A switch to mmol/L (x 2.58, two decimals) reads the texts as the window does, writes them with
+  // the process's separator, or refuses every text when one has no mmol/L equivalent: beyond
+  // 1.19e4932 / 2.58 g/L, the product leaves the extended range.
+  void unitSwitch_data() {
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<bool>("eitherSeparator");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("hdl");
+    QTest::addColumn<QString>("totalAfter");
+    QTest::addColumn<QString>("hdlAfter");
+    QTest::addColumn<bool>("refused");
+    // clang-format off
+    QTest::newRow("point texts under a point")          << '.' << false << "2.00"     << "0.50"     << "5.16"     << "1.29"     << false;
+    QTest::newRow("comma texts under a point, either")  << '.' << true  << "2,00"     << "0,5"      << "5.16"     << "1.29"     << false;
+    QTest::newRow("point texts under a comma, either")  << ',' << true  << "2.00"     << "0.5"      << "5,16"     << "1,29"     << false;
+    QTest::newRow("mixed texts, either")                << '.' << true  << "2,00"     << "0.50"     << "5.16"     << "1.29"     << false;
+    QTest::newRow("a comma under a point is no number") << '.' << false << "2,00"     << "0.50"     << "2,00"     << "1.29"     << false;
+    QTest::newRow("HDL with no mmol/L equivalent")      << '.' << false << "2.00"     << "1e4932"   << "2.00"     << "1e4932"   << true;
+    QTest::newRow("HDL just beyond, either")            << '.' << true  << "2,00"     << "1,1e4932" << "2,00"     << "1,1e4932" << true;
+    QTest::newRow("total with no mmol/L equivalent")    << ',' << true  << "1.1e4932" << "0,50"     << "1.1e4932" << "0,50"     << true;
+    // clang-format on
+  }
+  void unitSwitch() {
+    QFETCH(char, separator);
+    QFETCH(bool, eitherSeparator);
+    QFETCH(QString, total);
+    QFETCH(QString, hdl);
+    QFETCH(QString, totalAfter);
+    QFETCH(QString, hdlAfter);
+    QFETCH(bool, refused);
+    SetDecimalSeparator(separator);
+    CholesterolSwitch form(total, hdl);
+    form.list.SetItemIndex(0);
+    QString error;
+    try {
+      SwitchUnitTexts(
+          form.list, {&form.total, &form.hdl}, kCholesterolConversions,
+          eitherSeparator ? TDecimalReading::EitherSeparator : TDecimalReading::ProcessSeparator);
+    } catch (const FloatingPointError& e) {
+      error = QString::fromUtf8(e.what());
+    }
+    SetDecimalSeparator('.');
+    QCOMPARE(form.total.text(), totalAfter);
+    QCOMPARE(form.hdl.text(), hdlAfter);
+    QCOMPARE(error, refused ? QString::fromUtf8(kOverflowMessage.data()) : QString());
+    // Refused, the list goes back to g/L, where the texts still are, and nothing is rewritten.
+    QCOMPARE(form.list.ItemIndex(), refused ? 1 : 0);
+    QCOMPARE(form.list.Tag, refused ? 1 : 0);
+    if (refused) QCOMPARE(form.rewrites, 0);
   }
 };
 

@@ -137,6 +137,61 @@ class TestNumericText : public QObject {
     }
   }
 
+  // Where no number holds a thousands separator, "," and "." both are the decimal one, whichever
+  // the process writes; a text still holds one at most, as a grouped number does not read.
+  void tryParseEitherSeparator_data() {
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<long double>("value");
+    // clang-format off
+    QTest::newRow("comma under point")               << '.' << "62,5"     << true  << 62.5L;
+    QTest::newRow("point under point")               << '.' << "62.5"     << true  << 62.5L;
+    QTest::newRow("comma under comma")               << ',' << "62,5"     << true  << 62.5L;
+    QTest::newRow("point under comma")               << ',' << "62.5"     << true  << 62.5L;
+    QTest::newRow("nearest extended value")          << '.' << "1,30"     << true  << 1.30L;
+    QTest::newRow("exponent after a comma")          << '.' << "1,5e3"    << true  << 1500.0L;
+    QTest::newRow("exponent after a point")          << ',' << "-2.5E-1"  << true  << -0.25L;
+    QTest::newRow("leading comma")                   << '.' << ",5"       << true  << 0.5L;
+    QTest::newRow("signed leading point")            << ',' << "-.5"      << true  << -0.5L;
+    QTest::newRow("trailing comma")                  << '.' << "5,"       << true  << 5.0L;
+    QTest::newRow("spaces around")                   << '.' << " 62,5 "   << true  << 62.5L;
+    QTest::newRow("point then comma")                << '.' << "1.234,5"  << false << 0.0L;
+    QTest::newRow("comma then point")                << ',' << "1,234.5"  << false << 0.0L;
+    QTest::newRow("two commas")                      << '.' << "1,2,3"    << false << 0.0L;
+    QTest::newRow("two points")                      << ',' << "1.2.3"    << false << 0.0L;
+    QTest::newRow("comma next to a point")           << '.' << "1,.5"     << false << 0.0L;
+    QTest::newRow("space before the comma")          << '.' << "62 ,5"    << false << 0.0L;
+    QTest::newRow("space after the comma")           << '.' << "62, 5"    << false << 0.0L;
+    QTest::newRow("grouped by a space")              << ',' << "1 000,5"  << false << 0.0L;
+    QTest::newRow("comma in the exponent")           << '.' << "1e2,5"    << false << 0.0L;
+    QTest::newRow("unit")                            << '.' << "62,5 kg"  << false << 0.0L;
+    QTest::newRow("empty")                           << '.' << ""         << false << 0.0L;
+    QTest::newRow("beyond extended range")           << '.' << "1,5e5000" << false << 0.0L;
+    // clang-format on
+  }
+  void tryParseEitherSeparator() {
+    QFETCH(char, separator);
+    QFETCH(QString, text);
+    QFETCH(bool, ok);
+    QFETCH(long double, value);
+    SetDecimalSeparator(separator);
+    const auto parsed = TryParseNumber(text.toStdString(), TDecimalReading::EitherSeparator);
+    QCOMPARE(parsed.has_value(), ok);
+    if (ok) QCOMPARE(*parsed, value);
+  }
+
+  // The readings kept for the next call must not lend one reading's answer to the other.
+  void readingsKeptApart() {
+    SetDecimalSeparator('.');
+    QCOMPARE(TryParseNumber("2,5"), std::nullopt);
+    QCOMPARE(TryParseNumber("2,5", TDecimalReading::EitherSeparator), 2.5L);
+    QCOMPARE(TryParseNumber("2,5"), std::nullopt);
+    SetDecimalSeparator(',');
+    QCOMPARE(TryParseNumber("2.5", TDecimalReading::EitherSeparator), 2.5L);
+    QCOMPARE(TryParseNumber("2.5"), std::nullopt);
+  }
+
   // A C library switched to a comma locale (by Qt on Linux, by a DLL on Windows) changes
   // nothing: the separator in force is the program's own.
   void tryParseNumberUnderACommaLocale_data() {

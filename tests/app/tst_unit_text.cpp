@@ -45,6 +45,41 @@ class TestUnitText : public QObject {
     QCOMPARE(QString::fromStdString(*result), converted);
   }
 
+  // A text read with either separator is converted as the same text with the process's one, its
+  // decimals counted after whichever it holds: 50.123 mmol/mol is 6.736238 %, where 6.736 comes
+  // back as 50.120 and 6.7362 as 50.123 (at two decimals, 6.736 would do). Written with the
+  // process's separator.
+  void convertEitherSeparator_data() {
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<bool>("eitherSeparator");
+    QTest::addColumn<bool>("toPercent");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("converted");  // empty: no number
+    // clang-format off
+    QTest::newRow("comma under a point")            << '.' << true  << true  << "50,123" << "6.7362";
+    QTest::newRow("point under a comma")            << ',' << true  << true  << "50.123" << "6,7362";
+    QTest::newRow("separator in force")             << ',' << true  << true  << "50,123" << "6,7362";
+    QTest::newRow("per cent with a comma")          << '.' << true  << false << "7,2"    << "55.19";
+    QTest::newRow("process rule: a comma is none")  << '.' << false << false << "7,2"    << "";
+    QTest::newRow("two separators are none")        << '.' << true  << false << "7,2.1"  << "";
+    // clang-format on
+  }
+  void convertEitherSeparator() {
+    QFETCH(char, separator);
+    QFETCH(bool, eitherSeparator);
+    QFETCH(bool, toPercent);
+    QFETCH(QString, text);
+    QFETCH(QString, converted);
+    SetDecimalSeparator(separator);
+    const TDecimalReading reading =
+        eitherSeparator ? TDecimalReading::EitherSeparator : TDecimalReading::ProcessSeparator;
+    const auto result =
+        toPercent ? ConvertUnitText(text.toStdString(), kToPercent, kToMmolPerMol, reading)
+                  : ConvertUnitText(text.toStdString(), kToMmolPerMol, kToPercent, reading);
+    QCOMPARE(result.has_value(), !converted.isEmpty());
+    if (result) QCOMPARE(QString::fromStdString(*result), converted);
+  }
+
   // A fixed count, as the cholesterol switch has it, writes that count whatever comes back.
   void fixedDecimals() {
     QCOMPARE(ConvertUnitText("2.00", kCholesterolConversions[0], kCholesterolConversions[1]),

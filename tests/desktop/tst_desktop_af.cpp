@@ -4,11 +4,14 @@
 
 #include <QClipboard>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "app/controls/choice_controls.h"
 #include "app/controls/result_marks.h"
+#include "app/numeric_text.h"
 #include "rhythm/af_window.h"
+#include "risk/score2_window.h"
 #include "support/desktop_test_support.h"
 
 using namespace pulsaris;
@@ -112,6 +115,36 @@ class TestDesktopAf : public MainWindowTest {
     QVERIFY(IsStale(Find<QWidget>(window, "apixabanDose")));
     QVERIFY(!IsStale(Find<QWidget>(window, "cha2ds2va")));
     QCOMPARE(Shown("clearance"), QStringLiteral("85.9"));
+  }
+
+  // Score2 opened first leaves the process writing "." (here after a start under ","); FA still
+  // takes a French "62,5" kg typed on the real keyboard, and writes the clearance with ".": the
+  // man of 70 at 80 µmol/L, 70 x 62.5 x 88.4 / (72 x 80) = 67.1 mL/min.
+  void weightWithADecimalCommaAfterScore2() {
+    const char before = DecimalSeparator();
+    const auto restore = qScopeGuard([before] { SetDecimalSeparator(before); });
+    SetDecimalSeparator(',');
+    RealKeys("ctrl+F4");
+    QTRY_VERIFY(!form->ModuleReference(TModule::Fa));
+    QVERIFY(WaitForRealFocus(form.get()));
+    RealKeys({"alt+m", "Down", "Down", "Down", "Down", "Down", "Return"});
+    QVERIFY(OpenedModule<TFscore2>(*form, TModule::Score2));
+    QCOMPARE(DecimalSeparator(), '.');
+    RealKeys({"alt+m", "Down", "Down", "Down", "Down", "Down", "Down", "Return"});
+    window = OpenedModule<TFaf>(*form, TModule::Fa);
+    QVERIFY(window);
+    QTRY_COMPARE(QApplication::focusWidget(), Find<QWidget>(window, "sex"));
+    RealKeys({"Tab", "Tab"});
+    QTRY_COMPARE(QApplication::focusWidget(), Find<QWidget>(window, "weight"));
+    RealType(QStringLiteral("62,5"));
+    RealKeys("Tab");
+    RealType(QStringLiteral("80"));
+    QTRY_COMPARE(Shown("creatinine"), QStringLiteral("80"));
+    QCOMPARE(Shown("weight"), QStringLiteral("62,5"));
+    QCOMPARE(Shown("clearance"), QStringLiteral("67.1"));
+    QVERIFY(!IsInvalidInput(Find<QWidget>(window, "weight")));
+    QVERIFY(!IsStale(Find<QWidget>(window, "clearance")));
+    QVERIFY(dialogs->errors.isEmpty());
   }
 };
 

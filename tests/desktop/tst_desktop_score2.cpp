@@ -167,9 +167,9 @@ class TestDesktopScore2 : public MainWindowTest {
     Edit* total = Find<Edit>(window, "total");
     const QString before = Shown("risk");
     FocusByClick(total);
-    QApplication::clipboard()->setText(QStringLiteral("2,13"));
+    QApplication::clipboard()->setText(QStringLiteral("2,13 g/L"));
     PressKeys({"ctrl+a", "ctrl+v"});
-    QTRY_COMPARE(total->text(), QStringLiteral("2,13"));
+    QTRY_COMPARE(total->text(), QStringLiteral("2,13 g/L"));
     QVERIFY(IsInvalidInput(total));
     QVERIFY(IsStale(Find<QWidget>(window, "risk")));
     QCOMPARE(Shown("risk"), before);

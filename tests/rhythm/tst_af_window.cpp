@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
 
@@ -16,6 +17,7 @@
 #include "app/controls/edit.h"
 #include "app/controls/result_marks.h"
 #include "app/controls/up_down.h"
+#include "app/numeric_text.h"
 #include "rhythm/af_window.h"
 #include "support/gui_test_support.h"
 #include "support/marks_test_support.h"
@@ -342,7 +344,7 @@ class TestAfWindow : public MainWindowTest {
     row("weight in letters", With(kMan60, {"type weight abc"}), {"weight"}, doses);
     row("weight of 0", With(kMan60, {"type weight 0"}), {"weight"}, doses);
     row("negative weight, pasted", With(kMan60, {"paste weight -80"}), {"weight"}, doses);
-    row("weight with a comma", With(kMan60, {"type weight 80,5"}), {"weight"}, doses);
+    row("weight with its unit", With(kMan60, {"type weight 80,5 kg"}), {"weight"}, doses);
     row("weight beyond any body", With(kMan60, {"paste weight 1e2000"}), {"weight"}, doses);
     row("weight mended", With(kMan60, {"type weight abc", "type weight 81"}), {}, {});
     row("weight emptied", With(kMan60, {"type weight "}), {}, {});
@@ -547,6 +549,42 @@ class TestAfWindow : public MainWindowTest {
     }
     QCOMPARE(window->ModuleMenu()->title(), QStringLiteral("&FA"));
     QCOMPARE(entries, (QStringList{"&Copier les résultats", "-", "&Infos"}));
+  }
+
+  // A weight or creatinine is read with "," or "." alike, whichever separator the process writes
+  // (Score2 leaves "."), and the results are written with the process's. The man of 60 at
+  // 62.5 kg: 80 x 62.5 x 88.4 / (72 x 80) = 76.7 mL/min; at 80 kg and 132.6 µmol/L (15 mg/L):
+  // 80 x 80 x 88.4 / (72 x 132.6) = 59.3.
+  void decimalCommaOrPoint_data() {
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("creatinine");
+    QTest::addColumn<QString>("clearance");
+    const QStringList man80{"type age 60", "type weight 80"};
+    // clang-format off
+    QTest::newRow("weight with a comma under a point") << '.' << With(kMan60, {"type weight 62,5"}) << "80"    << "76.7";
+    QTest::newRow("weight with a point under a point") << '.' << With(kMan60, {"type weight 62.5"}) << "80"    << "76.7";
+    QTest::newRow("weight with a point under a comma") << ',' << With(kMan60, {"type weight 62.5"}) << "80"    << "76,7";
+    QTest::newRow("weight with a comma under a comma") << ',' << With(kMan60, {"type weight 62,5"}) << "80"    << "76,7";
+    QTest::newRow("creatinine with a comma")           << '.' << With(man80, {"type creatinine 132,6"}) << "132,6" << "59.3";
+    QTest::newRow("comma µmol/L switched to mg/L")     << '.' << With(man80, {"type creatinine 132,6", "pick creatinineUnit 1"}) << "15" << "59.3";
+    QTest::newRow("comma mg/L switched to µmol/L")     << '.' << With(man80, {"pick creatinineUnit 1", "type creatinine 15,0", "pick creatinineUnit 0"}) << "132.6" << "59.3";
+    QTest::newRow("point mg/L switched under a comma") << ',' << With(man80, {"pick creatinineUnit 1", "type creatinine 15.0", "pick creatinineUnit 0"}) << "132,6" << "59,3";
+    // clang-format on
+  }
+  void decimalCommaOrPoint() {
+    QFETCH(char, separator);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, creatinine);
+    QFETCH(QString, clearance);
+    SetDecimalSeparator(separator);
+    const auto restore = qScopeGuard([] { SetDecimalSeparator('.'); });
+    ActAll(window, steps);
+    QCOMPARE(Shown("creatinine"), creatinine);
+    QCOMPARE(Shown("clearance"), clearance);
+    QCOMPARE(InvalidInputs(window), QStringList{});
+    QCOMPARE(pulsaris::testing::StaleResults(window), QStringList{});
+    QVERIFY(dialogs->errors.isEmpty());
   }
 };
 

@@ -196,7 +196,7 @@ class TestScore2ChartWindow : public MainWindowTest {
   // While the Score2 result does not stand for the inputs shown, the chart shows no patient.
   void waitsForInputsTheCalculationTakes_data() {
     QTest::addColumn<QStringList>("steps");
-    QTest::newRow("total not a number") << QStringList{"type total 5,5"};
+    QTest::newRow("total not a number") << QStringList{"type total 5,5 mmol/L"};
     QTest::newRow("HDL above the total") << QStringList{"type hdl 6"};
     QTest::newRow("age out of its range") << QStringList{"type age 30"};
     QTest::newRow("pressure being typed") << QStringList{"type systolic 1"};

@@ -429,7 +429,7 @@ class TestScore2Window : public MainWindowTest {
     QTest::addColumn<QStringList>("invalid");
     // clang-format off
     QTest::newRow("total emptied")          << "total" << ""      << false << QStringList{"total"};
-    QTest::newRow("total with a comma")     << "total" << "2,30"  << false << QStringList{"total"};
+    QTest::newRow("total with its unit, pasted") << "total" << "2,30 g/L" << true << QStringList{"total"};
     QTest::newRow("total of 0")             << "total" << "0"     << false << QStringList{"total"};
     QTest::newRow("negative total pasted")  << "total" << "-2"    << true  << QStringList{"total"};
     QTest::newRow("HDL in letters, pasted") << "hdl"   << "un"    << true  << QStringList{"hdl"};
@@ -769,6 +769,46 @@ class TestScore2Window : public MainWindowTest {
             "Heart J 2023;44:2544-56",
             "Recommandations ESC 2021 : Visseren FLJ et al. Eur Heart J 2021;42:3227-337",
             "Recommandations ESC 2023 diabète : Marx N et al. Eur Heart J 2023;44:4043-140"}));
+  }
+
+  // Under the "." Score2 sets, a number typed with a comma is taken as with a point: each row
+  // first moves the result away. The published smoker of 50 (5.9 %); in g/L his 5.5 and 1.3 mmol/L
+  // are 2.13 and 0.50, 5.4954 and 1.29 mmol/L, still 5.9 % by the published equation. The
+  // diabetic man of 60 (11.0 %) with 50 mmol/mol, which is 6.725 %.
+  void decimalComma_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");  // the results, then those of the change
+    const QStringList man{"pick unit 0",   "pick region 0",     "pick sex 0",     "type age 50",
+                          "pick smoker 1", "type systolic 140", "type total 5.5", "type hdl 1.3"};
+    QStringList diabetic = man;
+    diabetic << QStringList{"pick region 1",   "type age 60",       "pick smoker 0",
+                            "pick diabetes 1", "type diagnosis 60", "pick hba1cUnit 1",
+                            "type hba1c 50",   "type egfr 90"};
+    const QString published = QStringLiteral("5.9 % | SCORE2 | Risque élevé | 4.20 mmol/L");
+    const QString diabetes = QStringLiteral("11.0 % | SCORE2-Diabète | Risque élevé | 4.20 mmol/L");
+    // clang-format off
+    QTest::newRow("total")                 << man + QStringList{"type total 7", "type total 5,5"} << "total" << "5,5" << published + " | 5.9 % | 0.0 points | ";
+    QTest::newRow("HDL")                   << man + QStringList{"type hdl 2", "type hdl 1,3"} << "hdl" << "1,3" << published + " | 5.9 % | 0.0 points | ";
+    QTest::newRow("both, switched to g/L") << man + QStringList{"type total 7", "type total 5,5", "type hdl 1,3", "pick unit 1"} << "total" << "2.13" << "5.9 % | SCORE2 | Risque élevé | 1.63 g/L | 5.9 % | 0.0 points | ";
+    QTest::newRow("LDL-C reduction")       << man + QStringList{"type ldlReduction 1,0"} << "ldlReduction" << "1,0" << published + " | 4.6 % | 1.3 points | 77";
+    QTest::newRow("PAS reduction")         << man + QStringList{"type systolicReduction 10,0"} << "systolicReduction" << "10,0" << published + " | 4.8 % | 1.1 points | 91";
+    QTest::newRow("eGFR")                  << diabetic + QStringList{"type egfr 60", "type egfr 90,0"} << "egfr" << "90,0" << diabetes + " | 11.0 % | 0.0 points | ";
+    QTest::newRow("HbA1c, switched to %")  << diabetic + QStringList{"type hba1c 70", "type hba1c 50,0", "pick hba1cUnit 0"} << "hba1c" << "6.725" << diabetes + " | 11.0 % | 0.0 points | ";
+    // clang-format on
+  }
+  void decimalComma() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    ActAll(window, steps);
+    QCOMPARE(Shown(qPrintable(field)), text);
+    QCOMPARE(Results() + QStringLiteral(" | ") + Benefit(), expected);
+    QCOMPARE(InvalidInputs(window), QStringList{});
+    QCOMPARE(pulsaris::testing::StaleResults(window), QStringList{});
+    QVERIFY(dialogs->errors.isEmpty());
   }
 };
 

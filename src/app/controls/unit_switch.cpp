@@ -11,7 +11,7 @@
 namespace pulsaris {
 
 void SwitchUnitTexts(DropDownList& list, std::initializer_list<Edit*> fields,
-                     const TUnitConversion (&conversions)[2]) {
+                     const TUnitConversion (&conversions)[2], TDecimalReading reading) {
   const int selected = list.ItemIndex();
   if (selected == list.Tag || selected < 0 || selected > 1) return;
   // Every text converted before any is written: a value beyond the other unit leaves all of them,
@@ -19,8 +19,8 @@ void SwitchUnitTexts(DropDownList& list, std::initializer_list<Edit*> fields,
   std::vector<std::optional<std::string>> converted;
   try {
     for (Edit* field : fields) {
-      converted.push_back(
-          ConvertUnitText(field->Text(), conversions[selected], conversions[1 - selected]));
+      converted.push_back(ConvertUnitText(field->Text(), conversions[selected],
+                                          conversions[1 - selected], reading));
     }
   } catch (const AppError&) {
     list.SetItemIndex(list.Tag);

@@ -15,8 +15,10 @@ class Edit;
 // once, before the next text and the Tag follow. A text that is no number stays as it is. When
 // a value has no equivalent in the other unit (its conversion fails), nothing is rewritten, the
 // list goes back to the recorded item and the error goes on to the caller.
-// Picking the recorded item converts nothing.
+// Picking the recorded item converts nothing. The texts are read as `reading` says, as the window
+// reads them.
 void SwitchUnitTexts(DropDownList& list, std::initializer_list<Edit*> fields,
-                     const TUnitConversion (&conversions)[2]);
+                     const TUnitConversion (&conversions)[2],
+                     TDecimalReading reading = TDecimalReading::ProcessSeparator);
 
 }  // namespace pulsaris
