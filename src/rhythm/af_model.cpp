@@ -11,7 +11,9 @@
 // al. Eur Heart J 2024;45:3314-414. HAS-BLED: Pisters R et al. Chest 2010;138:1093-100.
 // Cockcroft DW, Gault MH. Nephron 1976;16:31-41. The doses are those of the European product
 // information as the EHRA practical guide sums them up: Steffel J et al. Europace
-// 2021;23:1612-76.
+// 2021;23:1612-76. Stops and cautions: sections 4.2 to 4.5 of each drug's product information,
+// the EHRA guide where a label is silent (a strong inhibitor without data is not used); weight
+// above 120 kg: the limited data the EHRA guide notes.
 
 namespace pulsaris {
 
@@ -41,9 +43,8 @@ constexpr long long kEdoxabanHighClearanceAbove = 950;  // 95.0 mL/min
 constexpr int kReducingWeight = 60;                     // kg and less
 constexpr int kOldAge = 80;
 constexpr int kDabigatranCautionFromAge = 75;  // 110 mg to consider up to kOldAge
-
-constexpr int kHeavyWeightAbove = 120;  // kg, a caution above
-constexpr int kLightWeightBelow = 50;   // kg, dabigatran's caution below
+constexpr int kHeavyWeightAbove = 120;         // kg, a caution above
+constexpr int kLightWeightBelow = 50;          // kg, dabigatran's caution below
 
 // Whatever is shown from 1e15 on is beyond every threshold, and its tenths beyond a long long.
 constexpr long double kBeyondThresholds = 1e15L;
@@ -243,25 +244,21 @@ std::string ApixabanCreatinineText(const TAfInputs& inputs) {
 // Two of three criteria reduce the dose; one is named too, since under-dosing is the commonest
 // error with this drug.
 TDoseChoice ApixabanDose(const TAfInputs& inputs, const TReading& reading) {
-  TDoseChoice choice{TDoacDose::Standard, {reading.clearanceText}};
   const bool severe = reading.clearance->tenths < kSevereClearanceBelow;
-  if (!severe) choice.reasons.clear();
   std::vector<std::string> criteria;
   if (inputs.age >= kOldAge) criteria.emplace_back("âge ≥ 80 ans");
   if (LowWeight(inputs)) criteria.emplace_back("poids ≤ 60 kg");
   if (reading.creatinine->tenths >= kApixabanCreatinine) {
     criteria.push_back(ApixabanCreatinineText(inputs));
   }
-  if (criteria.size() >= 2) {
+  const bool twoCriteria = criteria.size() >= 2;
+  TDoseChoice choice{severe || twoCriteria ? TDoacDose::Reduced : TDoacDose::Standard, {}};
+  if (severe || !twoCriteria) choice.reasons.push_back(reading.clearanceText);
+  if (twoCriteria) {
     choice.reasons.push_back(Enumerated(criteria));
-  } else if (criteria.size() == 1) {
+  } else if (!criteria.empty()) {
     choice.reasons.push_back("1 critère sur 3 (" + criteria.front() + ")" +
                              (severe ? "" : " : pas de réduction"));
-  }
-  if (severe || criteria.size() >= 2) {
-    choice.dose = TDoacDose::Reduced;
-  } else {
-    choice.reasons.insert(choice.reasons.begin(), reading.clearanceText);
   }
   return choice;
 }
