@@ -409,7 +409,7 @@ class AfMonkey final : public ModuleMonkey {
     const af::Measurement was = Measure(kCreatinine);
     SwitchShadowTexts(o_.lists[kUnit], o_.unitTag, {&o_.edits[kCreatinine]},
                       milligrams ? toMilligrams : toMicromol,
-                      milligrams ? toMicromol : toMilligrams);
+                      milligrams ? toMicromol : toMilligrams, TDecimalReading::EitherSeparator);
     const af::Measurement is = Measure(kCreatinine);
     if (o_.edits[kCreatinine].text != before && was.present && is.present) {
       const af::OneDecimal from = af::CreatinineMicromol(was, !milligrams);

@@ -89,7 +89,7 @@ inline std::optional<Fraction> ExactValue(const std::string& text, long double r
 }
 
 inline Measurement ReadMeasurement(const QString& shown) {
-  const std::string text = shown.toStdString();
+  const std::string text = EitherSeparatorAs(shown.toStdString(), DecimalSeparator());
   Measurement measurement;
   if (text.empty()) return measurement;
   const auto value = TryParseNumber(text);

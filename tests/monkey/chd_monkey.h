@@ -8,8 +8,10 @@
 #include "app/controls/up_down.h"
 #include "app/float_checks.h"
 #include "app/numeric_text.h"
+#include "monkey/unit_switch_oracle.h"
 #include "risk/chd_model.h"
 #include "risk/chd_window.h"
+#include "support/exact_decimal.h"
 #include "support/monkey.h"
 
 namespace pulsaris::testing {
@@ -17,7 +19,8 @@ namespace pulsaris::testing {
 // The RCV II window against its oracle: the person's profile keeps a cholesterol whose text
 // does not read; an implausible profile shows "Erreur" and keeps the other results; a
 // cholesterol edit recalculates only for a number other than 0; the unit switch converts each
-// text that reads, recalculating in between, before the Tag follows the selection.
+// text that reads, recalculating in between, before the Tag follows the selection, or, when a
+// value has no equivalent in the other unit, converts none and puts the list back.
 class ChdMonkey final : public ModuleMonkey {
  public:
   explicit ChdMonkey(TForm1& form)
@@ -163,28 +166,23 @@ class ChdMonkey final : public ModuleMonkey {
     if (value && *value != 0) Recalculate();
   }
 
+  // The hints name the unit picked before any text is converted.
   void ComboBox2Click() {
     const bool grams = o_.comboBox2 == kGrams;
     o_.totalHint = grams ? QStringLiteral("[0.78 - 4.68] g/L") : QStringLiteral("[2 - 12] mmol/L");
     o_.hdlHint = grams ? QStringLiteral("[0.12 - 1.95] g/L") : QStringLiteral("[0.3 - 5] mmol/L");
-    if (o_.tag == kGrams && !grams) {
-      Convert(o_.edits[kTotal], true);
-      Convert(o_.edits[kHdl], true);
-      o_.tag = 0;
-    } else if (o_.tag == 0 && grams) {
-      Convert(o_.edits[kTotal], false);
-      Convert(o_.edits[kHdl], false);
-      o_.tag = kGrams;
-    }
+    // Two decimals either way, through the factor 2.58 mmol/L per g/L.
+    const UnitSwitchWay toMmol{[](const Fraction& v) { return v * MakeFraction(258, 100); },
+                               &GramsToMmolExtended, 2, 2};
+    const UnitSwitchWay toGrams{[](const Fraction& v) { return v / MakeFraction(258, 100); },
+                                &MmolToGramsExtended, 2, 2};
+    SwitchShadowTexts(o_.comboBox2, o_.tag, {&o_.edits[kTotal], &o_.edits[kHdl]},
+                      grams ? toGrams : toMmol, grams ? toMmol : toGrams);
     Recalculate();
   }
 
-  static void Convert(ShadowEdit& edit, bool toMmol) {
-    const auto value = TryParseNumber(edit.text.toStdString());
-    if (!value) return;
-    edit.SetText(QString::fromStdString(
-        FormatNumber("0.00", CheckedResult(toMmol ? *value * 2.58L : *value / 2.58L))));
-  }
+  static long double GramsToMmolExtended(long double v) { return CheckedResult(v * 2.58L); }
+  static long double MmolToGramsExtended(long double v) { return CheckedDivide(v, 2.58L); }
 
   static QString Format(const char* pattern, long double value) {
     return QString::fromStdString(FormatNumber(pattern, value));

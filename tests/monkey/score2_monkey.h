@@ -274,7 +274,8 @@ class Score2Monkey final : public ModuleMonkey {
   }
 
   std::optional<long double> Number(int field) const {
-    return TryParseNumber(o_.edits[field].text.toStdString());
+    return TryParseNumber(
+        EitherSeparatorAs(o_.edits[field].text.toStdString(), DecimalSeparator()));
   }
   static bool Positive(std::optional<long double> value) { return value && *value > 0; }
 
@@ -584,9 +585,9 @@ class Score2Monkey final : public ModuleMonkey {
                                &GramsToMmolExtended, 2, 2};
     const UnitSwitchWay toGrams{[](const Fraction& v) { return v / kMmolPerGram; },
                                 &MmolToGramsExtended, 2, 2};
-    SwitchShadowTexts(o_.lists[kUnit], o_.unitTag,
-                      {&o_.edits[kTotal], &o_.edits[kHdl], &o_.edits[kLdlReduction]},
-                      grams ? toGrams : toMmol, grams ? toMmol : toGrams);
+    SwitchShadowTexts(
+        o_.lists[kUnit], o_.unitTag, {&o_.edits[kTotal], &o_.edits[kHdl], &o_.edits[kLdlReduction]},
+        grams ? toGrams : toMmol, grams ? toMmol : toGrams, TDecimalReading::EitherSeparator);
     // Named once the texts are in it: a refused switch throws first.
     const QString unit = grams ? QStringLiteral("g/L") : QStringLiteral("mmol/L");
     o_.totalHint = QStringLiteral("Cholestérol total en ") + unit;
@@ -606,7 +607,8 @@ class Score2Monkey final : public ModuleMonkey {
         [](const Fraction& v) { return (v - kNgspOffset) * kMmolPerPercent; }, &PercentToMmol, 2,
         3};
     SwitchShadowTexts(o_.lists[kHba1cUnit], o_.hba1cTag, {&o_.edits[kHba1c]},
-                      percent ? toPercent : toMmol, percent ? toMmol : toPercent);
+                      percent ? toPercent : toMmol, percent ? toMmol : toPercent,
+                      TDecimalReading::EitherSeparator);
     o_.hba1cHint = percent ? QStringLiteral("HbA1c en %") : QStringLiteral("HbA1c en mmol/mol");
     Recalculate();
   }

@@ -127,9 +127,14 @@ struct ExtendedSwitchArithmetic {
   }
 };
 
-// The text a number text becomes in the other unit; nothing for a text that is no number.
-inline std::optional<std::string> SwitchedUnitText(const std::string& text, const UnitSwitchWay& to,
-                                                   const UnitSwitchWay& back) {
+// The text a number text becomes in the other unit; nothing for a text that is no number. A
+// window that takes "," and "." alike reads the text as written with the separator in force.
+inline std::optional<std::string> SwitchedUnitText(
+    const std::string& typed, const UnitSwitchWay& to, const UnitSwitchWay& back,
+    TDecimalReading reading = TDecimalReading::ProcessSeparator) {
+  const std::string text = reading == TDecimalReading::EitherSeparator
+                               ? EitherSeparatorAs(typed, DecimalSeparator())
+                               : typed;
   const auto number = TryParseNumber(text);
   if (!number) return std::nullopt;
   const auto plain = ReadPlainDecimal(text, DecimalSeparator());
@@ -152,12 +157,13 @@ inline std::optional<std::string> SwitchedUnitText(const std::string& text, cons
 // and the item is recorded; the recorded item converts nothing.
 inline void SwitchShadowTexts(int& selected, int& recorded,
                               std::initializer_list<ShadowEdit*> fields, const UnitSwitchWay& to,
-                              const UnitSwitchWay& back) {
+                              const UnitSwitchWay& back,
+                              TDecimalReading reading = TDecimalReading::ProcessSeparator) {
   if (selected == recorded) return;
   std::vector<std::optional<std::string>> converted;
   try {
     for (ShadowEdit* field : fields)
-      converted.push_back(SwitchedUnitText(field->text.toStdString(), to, back));
+      converted.push_back(SwitchedUnitText(field->text.toStdString(), to, back, reading));
   } catch (const AppError&) {
     selected = recorded;
     throw;

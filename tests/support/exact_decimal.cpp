@@ -109,6 +109,14 @@ std::optional<PlainDecimal> ReadPlainDecimal(std::string_view text, char separat
   return number;
 }
 
+std::string EitherSeparatorAs(std::string_view text, char separator) {
+  std::string written(text);
+  for (char& c : written) {
+    if (c == ',' || c == '.') c = separator;
+  }
+  return written;
+}
+
 std::optional<std::string> RoundedText(const Fraction& value, int decimals, char separator) {
   const ExactInteger scaled = Multiply(Magnitude(value.numerator), PowerOfTen(decimals));
   ExactInteger units = scaled / value.denominator;

@@ -38,6 +38,10 @@ struct PlainDecimal {
 };
 std::optional<PlainDecimal> ReadPlainDecimal(std::string_view text, char separator);
 
+// Where "," and "." both stand for the decimal separator (no number there holds a thousands
+// separator), a text reads as it does with each of them written `separator`, read by that alone.
+std::string EitherSeparatorAs(std::string_view text, char separator);
+
 // The value at `decimals` decimals, half away from zero, without a sign when it rounds to zero.
 // Nothing when the value lies within a relative 1e-14 of a half without being one: there the
 // program's extended arithmetic may round either way, and only its own rule can tell.
