@@ -76,7 +76,7 @@ std::string BuildScore2Summary(const TScore2SummaryFields& f) {
                                 Measure("Cholestérol total", f.total, f.cholesterolUnit),
                                 Measure("HDL", f.hdl, f.cholesterolUnit)})),
       Labelled("Diabète de type 2", JoinReportItems(diabetes)),
-      Labelled("Risque cardio vasculaire à 10 ans", f.risk),
+      Labelled("Risque cardiovasculaire à 10 ans", f.risk),
       Labelled("Catégorie (" + std::string(Score2CategoryGuideline(model)) + ")", f.category),
       Labelled("Cholestérol non-HDL", f.nonHdl),
   };

@@ -22,7 +22,7 @@ TScore2Benefit Score2Benefit(const TScore2Inputs& inputs, const TScore2Change& c
 TScore2Benefit Score2Benefit(const TScore2Inputs& inputs, long double risk,
                              const TScore2Change& change) {
   long double changed = risk;
-  if (change.stopSmoking && inputs.smoker != 0) {
+  if (change.stopSmoking && StoppingSmokingCounts(inputs)) {
     TScore2Inputs nonSmoker = inputs;
     nonSmoker.smoker = 0;
     changed = Score2Risk(nonSmoker).risk;
@@ -36,6 +36,15 @@ TScore2Benefit Score2Benefit(const TScore2Inputs& inputs, long double risk,
   }
   const long long tenths = ShownUnits(risk, 1) - ShownUnits(changed, 1);
   return {risk, changed, static_cast<long double>(tenths) / 10.0L, NumberNeededToTreat(tenths)};
+}
+
+bool StoppingSmokingCounts(const TScore2Inputs& inputs) {
+  return inputs.smoker != 0 && SmokingRaisesRisk(inputs.sex, inputs.age, inputs.diabetes);
+}
+
+bool ChangeCounts(const TScore2Inputs& inputs, const TScore2Change& change) {
+  return (change.stopSmoking && StoppingSmokingCounts(inputs)) || change.ldlReduction > 0 ||
+         change.systolicReduction > 0;
 }
 
 std::optional<int> NumberNeededToTreat(long long reductionTenths) {

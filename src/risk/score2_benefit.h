@@ -8,7 +8,7 @@ struct TScore2Inputs;
 
 // What the patient may change.
 struct TScore2Change {
-  bool stopSmoking = false;           // counts only for a smoker
+  bool stopSmoking = false;           // counts only where StoppingSmokingCounts
   long double ldlReduction = 0;       // mmol/L, 0 or more
   long double systolicReduction = 0;  // mmHg, 0 or more
 };
@@ -21,9 +21,10 @@ struct TScore2Benefit {
 };
 
 // The ten-year risk after a change, for the model in force. Stopping smoking gives the same
-// model's risk for a non-smoker, as the ESC's charts read it. Lowering LDL cholesterol and systolic
-// pressure then acts on that risk as the trials measured it, as proportional hazards: 0.78 per
-// mmol/L of LDL cholesterol (Cholesterol Treatment Trialists' Collaboration, Lancet
+// model's risk for a non-smoker, as the ESC's charts read it, where that risk is lower; elsewhere
+// it changes nothing, as the model cannot tell its benefit there. Lowering LDL cholesterol and
+// systolic pressure then acts on that risk as the trials measured it, as proportional hazards: 0.78
+// per mmol/L of LDL cholesterol (Cholesterol Treatment Trialists' Collaboration, Lancet
 // 2010;376:1670-81) and 0.80 per 10 mmHg (Ettehad D et al. Lancet 2016;387:957-67). The absolute
 // reduction is that of the two risks as shown with one decimal, so what the doctor reads adds up.
 // Throws FloatingPointError where Score2Risk does.
@@ -31,6 +32,11 @@ TScore2Benefit Score2Benefit(const TScore2Inputs& inputs, const TScore2Change& c
 // The same from `risk`, what Score2Risk gave for these inputs, where the caller has it already.
 TScore2Benefit Score2Benefit(const TScore2Inputs& inputs, long double risk,
                              const TScore2Change& change);
+
+// Stopping smoking counts for a smoker whose model gives a non-smoker a lower risk.
+bool StoppingSmokingCounts(const TScore2Inputs& inputs);
+// Whether the change acts at all: stopping smoking where it counts, or a reduction above 0.
+bool ChangeCounts(const TScore2Inputs& inputs, const TScore2Change& change);
 
 // 100 / the reduction, rounded up, from the shown reduction in tenths of a point (67 for 6.7
 // points gives 15); none without a reduction.

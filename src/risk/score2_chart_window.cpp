@@ -30,7 +30,7 @@ QString TFscore2Chart::AboutText() const {
   return AboutWithCredits(
       {QStringLiteral("Tableau de risque 1.0"),
        QString::fromUtf8("Tableaux SCORE2 et SCORE2-OP des recommandations ESC 2021 sur la "
-                         "prévention cardio vasculaire, calculés pour le patient de la fenêtre "
+                         "prévention cardiovasculaire, calculés pour le patient de la fenêtre "
                          "Score2 (son sexe, sa région et son HDL).")});
 }
 

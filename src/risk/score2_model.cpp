@@ -104,9 +104,9 @@ struct Equation {
   bool diabetesDetail;  // SCORE2-Diabetes' own variables enter the predictor
 };
 
-Equation EquationFor(const TScore2Inputs& inputs) {
-  const int sex = inputs.sex == 0 ? 0 : 1;
-  switch (Score2ModelFor(inputs.age, inputs.diabetes)) {
+Equation EquationFor(int sexIndex, int age, bool diabetes) {
+  const int sex = sexIndex == 0 ? 0 : 1;
+  switch (Score2ModelFor(age, diabetes)) {
     case TScore2Model::Score2:
       return {kScore2Centring, kCoefficients[0][sex], kScore2Calibration[sex], false};
     case TScore2Model::Score2OlderPersons:
@@ -115,6 +115,10 @@ Equation EquationFor(const TScore2Inputs& inputs) {
       break;
   }
   return {kScore2Centring, kCoefficients[2][sex], kScore2Calibration[sex], true};
+}
+
+Equation EquationFor(const TScore2Inputs& inputs) {
+  return EquationFor(inputs.sex, inputs.age, inputs.diabetes);
 }
 
 // SCORE2-Diabetes' terms of its own variables, at a centred age.
@@ -175,6 +179,13 @@ bool SevereKidneyDisease(const TScore2Inputs& inputs) {
 TScore2Model Score2ModelFor(int age, bool diabetes) {
   if (age >= kOlderPersonsFromAge) return TScore2Model::Score2OlderPersons;
   return diabetes ? TScore2Model::Score2Diabetes : TScore2Model::Score2;
+}
+
+bool SmokingRaisesRisk(int sex, int age, bool diabetes) {
+  const Equation equation = EquationFor(sex, age, diabetes);
+  const long double centredAge =
+      CheckedDivide(age - equation.centring.ageCentre, equation.centring.ageUnit);
+  return equation.coefficients.smoker + equation.coefficients.ageSmoker * centredAge > 0;
 }
 
 long double Score2UncalibratedRisk(const TScore2Inputs& inputs) {

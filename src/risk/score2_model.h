@@ -44,6 +44,11 @@ long double Score2UncalibratedRisk(const TScore2Inputs& inputs);
 // The model for an age, with or without diabetes.
 TScore2Model Score2ModelFor(int age, bool diabetes);
 
+// Whether the model for this sex and age gives a smoker a higher risk than a non-smoker: where its
+// smoking term, the coefficient plus its product with the centred age, is above 0, as the risk
+// rises with the predictor. SCORE2-OP's term for men, 0.3524 - 0.0247 (age - 73), is not from 88.
+bool SmokingRaisesRisk(int sex, int age, bool diabetes);
+
 // The category of a risk (per cent) at an age, for people without diabetes, judged on the risk
 // shown with one decimal, so that the text and the category never disagree.
 TScore2Category Score2Category(int age, long double risk);

@@ -30,7 +30,10 @@ constexpr TUnitConversion kHbA1cConversions[2] = {{HbA1cMmolToPercent, 3, 4},
 
 // Beside the risk after a change, when an LDL-C reduction is asked about beyond 75 years.
 constexpr char kLdlTrialsNote[] =
-    "Au-delà de 75 ans, peu d'essais de baisse du LDL-C sans maladie cardio vasculaire.";
+    "Au-delà de 75 ans, peu d'essais de baisse du LDL-C sans maladie cardiovasculaire.";
+// Under the change, for a smoker whose model gives a non-smoker a higher risk.
+constexpr char kStopSmokingNote[] =
+    "Arrêt du tabac : bénéfice non estimable par SCORE2-OP à cet âge ; l'arrêt reste recommandé";
 
 QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -74,7 +77,7 @@ std::optional<long double> Measured(const Edit& field, long double (*toModelUnit
 
 TFscore2::TFscore2(QWidget* parent) : ModuleWindow(parent), ui(std::make_unique<Ui::TFscore2>()) {
   ui->setupUi(this);
-  SetFrame(QStringLiteral("Score2"), QSize(496, 536), QStringLiteral(":/sidebar/score2.svg"),
+  SetFrame(QStringLiteral("Score2"), QSize(496, 552), QStringLiteral(":/sidebar/score2.svg"),
            QStringLiteral("&Score2"));
   AddCopyResultsEntry([this] { return ResultsSummary(); });
   AddMenuEntry(QStringLiteral("&Tableau de risque"),
@@ -91,7 +94,7 @@ TFscore2::TFscore2(QWidget* parent) : ModuleWindow(parent), ui(std::make_unique<
   ui->hba1cUnit->Tag = kPercent;
 
   ui->region->OnClick = [this] { regionClick(); };
-  ui->sex->OnClick = [this] { Recalculate(); };
+  ui->sex->OnClick = [this] { sexClick(); };
   ui->age->OnChange = [this] { ageChange(); };
   ui->smoker->OnClick = [this] { smokerClick(); };
   ui->diabetes->OnClick = [this] { diabetesClick(); };
@@ -108,7 +111,7 @@ TFscore2::TFscore2(QWidget* parent) : ModuleWindow(parent), ui(std::make_unique<
   ui->systolicReduction->OnChange = [this] { Recalculate(); };
   DeclareMarks();
   ShowDiabetesInputsInUse();
-  ui->stopSmoking->setEnabled(ui->smoker->ItemIndex() == kYes);
+  ShowStopSmokingInUse();
 }
 
 void TFscore2::DeclareMarks() {
@@ -176,7 +179,7 @@ std::vector<UpDown*> TFscore2::SpinBoxesInShowOrder() {
 QString TFscore2::AboutText() const {
   return AboutWithCredits(
       {QStringLiteral("Score2 1.1"),
-       QString::fromUtf8("Risque cardio vasculaire à 10 ans en Europe (SCORE2, SCORE2-Diabète, "
+       QString::fromUtf8("Risque cardiovasculaire à 10 ans en Europe (SCORE2, SCORE2-Diabète, "
                          "SCORE2-OP)."),
        QString(), QStringLiteral("Si le patient… :"),
        QStringLiteral("Cholesterol Treatment Trialists' Collaboration. Lancet 2010;376:1670-81"),
@@ -205,8 +208,11 @@ void TFscore2::Recalculate() {
   const std::string nonHdl = FormatNumber("0.00", NonHdlCholesterol(*total, *hdl));
   // A change not taken leaves its results as they were, marked stale.
   const std::optional<TScore2Change> change = TakeChange(grams);
-  TScore2Benefit benefit{};
-  if (change) benefit = Score2Benefit(inputs, result.risk, *change);
+  // No change, no result: the risk again and 0.0 points would read as a change that does nothing.
+  std::optional<TScore2Benefit> benefit;
+  if (change && ChangeCounts(inputs, *change)) {
+    benefit = Score2Benefit(inputs, result.risk, *change);
+  }
   ui->risk->setText(Text(FormatNumber("0.0 %", result.risk)));
   ui->model->setText(Text(Score2ModelName(result.model)));
   ui->category->setText(Text(Score2CategoryWording(result)));
@@ -218,11 +224,13 @@ void TFscore2::Recalculate() {
     marks_.Written({ui->risk, ui->model, ui->category, ui->nonHdl});
     return;
   }
-  ui->changedRisk->setText(Text(FormatNumber("0.0 %", benefit.changedRisk)));
-  ui->absoluteReduction->setText(Text(FormatNumber("0.0", benefit.absoluteReduction)) +
-                                 QStringLiteral(" points"));
-  ui->numberNeededToTreat->setText(
-      benefit.numberNeededToTreat ? Text(IntegerText(*benefit.numberNeededToTreat)) : QString());
+  ui->changedRisk->setText(benefit ? Text(FormatNumber("0.0 %", benefit->changedRisk)) : QString());
+  ui->absoluteReduction->setText(benefit ? Text(FormatNumber("0.0", benefit->absoluteReduction)) +
+                                               QStringLiteral(" points")
+                                         : QString());
+  ui->numberNeededToTreat->setText(benefit && benefit->numberNeededToTreat
+                                       ? Text(IntegerText(*benefit->numberNeededToTreat))
+                                       : QString());
   const QString note =
       LdlTrialsFew(inputs.age, *change) ? QString::fromUtf8(kLdlTrialsNote) : QString();
   if (ui->ldlNote->text() != note) ui->ldlNote->setText(note);
@@ -249,7 +257,7 @@ bool TFscore2::SystolicReductionTaken(const std::string& text) const {
   return reduction && SystolicReductionUsable(*reduction, ui->systolicUpDown->PendingPosition());
 }
 
-// A greyed "stop" is not used.
+// A greyed "stop" is not used (see ShowStopSmokingInUse).
 bool TFscore2::StopsSmoking() const {
   return ui->stopSmoking->isEnabled() && ui->stopSmoking->Checked();
 }
@@ -304,19 +312,37 @@ void TFscore2::ShowDiabetesInputsInUse() {
   }
 }
 
+// Stopping smoking is for a smoker whose model gives a non-smoker a lower risk: greyed otherwise,
+// and not used. Where the model gives a smoker the lower risk (SCORE2-OP's men from 88), the note
+// says so, lest the grey read as no benefit at all.
+void TFscore2::ShowStopSmokingInUse() {
+  const bool smoker = ui->smoker->ItemIndex() == kYes;
+  const bool raises = SmokingRaisesRisk(ui->sex->ItemIndex(), ui->ageUpDown->PendingPosition(),
+                                        ui->diabetes->ItemIndex() == kYes);
+  ui->stopSmoking->setEnabled(smoker && raises);
+  const QString note = smoker && !raises ? QString::fromUtf8(kStopSmokingNote) : QString();
+  if (ui->smokingNote->text() != note) ui->smokingNote->setText(note);
+}
+
+void TFscore2::sexClick() {
+  ShowStopSmokingInUse();
+  Recalculate();
+}
+
 void TFscore2::ageChange() {
   ShowDiabetesInputsInUse();
+  ShowStopSmokingInUse();
   Recalculate();
 }
 
 void TFscore2::diabetesClick() {
   ShowDiabetesInputsInUse();
+  ShowStopSmokingInUse();
   Recalculate();
 }
 
-// Stopping smoking is for a smoker: greyed otherwise, and not used.
 void TFscore2::smokerClick() {
-  ui->stopSmoking->setEnabled(ui->smoker->ItemIndex() == kYes);
+  ShowStopSmokingInUse();
   Recalculate();
 }
 

@@ -31,6 +31,7 @@ class TFscore2 : public ModuleWindow {
   void Recalculate();
 
   void regionClick();
+  void sexClick();
   void smokerClick();
   void ageChange();
   void diabetesClick();
@@ -48,6 +49,7 @@ class TFscore2 : public ModuleWindow {
   bool TakeDiabetesInputs(TScore2Inputs& inputs);
   std::optional<long double> MeasuredHbA1c() const;  // mmol/mol
   void ShowDiabetesInputsInUse();
+  void ShowStopSmokingInUse();
   bool LdlReductionTaken(const std::string& text) const;
   bool SystolicReductionTaken(const std::string& text) const;
   bool StopsSmoking() const;

@@ -129,41 +129,41 @@ class TestCopyResults : public MainWindowTest {
                   "TA moyenne : \r\nHFSS (modèle non invasif) : \r\nMortalité à 1 an : \r\nHFSS (modèle invasif) : \r\n";
     QTest::newRow("Score2, published man, low region") << "Score21" << score2Published
         << "Score2 (SCORE2, risque faible)\r\n" + score2Patient +
-           "Risque cardio vasculaire à 10 ans : 5.9 %\r\nCatégorie (ESC 2021) : Risque élevé\r\nCholestérol non-HDL : 4.20 mmol/L\r\n";
+           "Risque cardiovasculaire à 10 ans : 5.9 %\r\nCatégorie (ESC 2021) : Risque élevé\r\nCholestérol non-HDL : 4.20 mmol/L\r\n";
     QTest::newRow("Score2, published woman, very high region")
         << "Score21" << Steps{Pick("region", 3), Pick("sex", 1), Pick("unit", 0), Pick("smoker", 1), Type("total", "5.5"), Type("hdl", "1.3")}
         << "Score2 (SCORE2, risque très élevé)\r\n"
            "Patient : Femme / 50 ans / Fumeur : Oui / PAS 140 mmHg / Cholestérol total 5.5 mmol/L / HDL 1.3 mmol/L\r\n"
            "Diabète de type 2 : Non\r\n"
-           "Risque cardio vasculaire à 10 ans : 13.7 %\r\nCatégorie (ESC 2021) : Risque très élevé\r\nCholestérol non-HDL : 4.20 mmol/L\r\n";
+           "Risque cardiovasculaire à 10 ans : 13.7 %\r\nCatégorie (ESC 2021) : Risque très élevé\r\nCholestérol non-HDL : 4.20 mmol/L\r\n";
     QTest::newRow("Score2, age out of its range: the risk stale, the non-HDL kept")
         << "Score21" << [&] { Steps steps = score2Published; steps.push_back(Type("age", "95")); return steps; }()
         << "Score2 (risque faible)\r\n"
            "Patient : Homme / 95 ans / Fumeur : Oui / PAS 140 mmHg / Cholestérol total 5.5 mmol/L / HDL 1.3 mmol/L\r\n"
            "Diabète de type 2 : Non\r\n"
-           "Risque cardio vasculaire à 10 ans : \r\nCatégorie (ESC 2021) : \r\nCholestérol non-HDL : 4.20 mmol/L\r\n";
+           "Risque cardiovasculaire à 10 ans : \r\nCatégorie (ESC 2021) : \r\nCholestérol non-HDL : 4.20 mmol/L\r\n";
     QTest::newRow("Score2, published diabetic man, moderate region")
         << "Score21" << Steps{Pick("region", 1), Type("age", "60"), Pick("unit", 0), Type("total", "5.5"), Type("hdl", "1.3"), Pick("diabetes", 1), Type("diagnosis", "60"), Pick("hba1cUnit", 1), Type("hba1c", "50"), Type("egfr", "90")}
         << "Score2 (SCORE2-Diabète, risque modéré)\r\n"
            "Patient : Homme / 60 ans / Fumeur : Non / PAS 140 mmHg / Cholestérol total 5.5 mmol/L / HDL 1.3 mmol/L\r\n"
            "Diabète de type 2 : Oui / Âge au diagnostic 60 ans / HbA1c 50 mmol/mol / DFGe 90 mL/min/1,73 m²\r\n"
-           "Risque cardio vasculaire à 10 ans : 11.0 %\r\nCatégorie (ESC 2023) : Risque élevé\r\nCholestérol non-HDL : 4.20 mmol/L\r\n";
+           "Risque cardiovasculaire à 10 ans : 11.0 %\r\nCatégorie (ESC 2023) : Risque élevé\r\nCholestérol non-HDL : 4.20 mmol/L\r\n";
     QTest::newRow("Score2, diabetic of 75 with an eGFR of 40: the greyed fields left out")
         << "Score21" << Steps{Type("age", "75"), Pick("diabetes", 1), Type("egfr", "40")}
         << "Score2 (SCORE2-OP, risque faible)\r\n"
            "Patient : Homme / 75 ans / Fumeur : Non / PAS 140 mmHg / Cholestérol total 2.00 g/L / HDL 0.50 g/L\r\n"
            "Diabète de type 2 : Oui / DFGe 40 mL/min/1,73 m²\r\n"
-           "Risque cardio vasculaire à 10 ans : 19.7 %\r\nCatégorie (ESC 2021) : Risque très élevé (atteinte rénale sévère)\r\nCholestérol non-HDL : 1.50 g/L\r\n";
+           "Risque cardiovasculaire à 10 ans : 19.7 %\r\nCatégorie (ESC 2021) : Risque très élevé (atteinte rénale sévère)\r\nCholestérol non-HDL : 1.50 g/L\r\n";
     QTest::newRow("Score2, published man who stops and lowers his LDL-C by 1 mmol/L")
         << "Score21" << [&] { Steps steps = score2Published; steps.push_back(Tick("stopSmoking")); steps.push_back(Type("ldlReduction", "1")); return steps; }()
         << "Score2 (SCORE2, risque faible)\r\n" + score2Patient +
-           "Risque cardio vasculaire à 10 ans : 5.9 %\r\nCatégorie (ESC 2021) : Risque élevé\r\nCholestérol non-HDL : 4.20 mmol/L\r\n"
+           "Risque cardiovasculaire à 10 ans : 5.9 %\r\nCatégorie (ESC 2021) : Risque élevé\r\nCholestérol non-HDL : 4.20 mmol/L\r\n"
            "Si le patient : arrête de fumer / baisse son LDL-C de 1 mmol/L\r\n"
            "Risque à 10 ans après changement : 2.7 %\r\nRéduction absolue : 3.2 points\r\nNombre de patients à traiter sur 10 ans : 32\r\n";
     QTest::newRow("Score2, a pressure reduction not taken: its results left empty")
         << "Score21" << [&] { Steps steps = score2Published; steps.push_back(Type("systolicReduction", "70")); return steps; }()
         << "Score2 (SCORE2, risque faible)\r\n" + score2Patient +
-           "Risque cardio vasculaire à 10 ans : 5.9 %\r\nCatégorie (ESC 2021) : Risque élevé\r\nCholestérol non-HDL : 4.20 mmol/L\r\n"
+           "Risque cardiovasculaire à 10 ans : 5.9 %\r\nCatégorie (ESC 2021) : Risque élevé\r\nCholestérol non-HDL : 4.20 mmol/L\r\n"
            "Si le patient : baisse sa PAS de 70 mmHg\r\n"
            "Risque à 10 ans après changement : \r\nRéduction absolue : \r\nNombre de patients à traiter sur 10 ans : \r\n";
     QTest::newRow("Score2, a man of 78: the greyed stop left out, the note on the trials")
@@ -171,16 +171,16 @@ class TestCopyResults : public MainWindowTest {
         << "Score2 (SCORE2-OP, risque faible)\r\n"
            "Patient : Homme / 78 ans / Fumeur : Non / PAS 140 mmHg / Cholestérol total 2.00 g/L / HDL 0.50 g/L\r\n"
            "Diabète de type 2 : Non\r\n"
-           "Risque cardio vasculaire à 10 ans : 15.8 %\r\nCatégorie (ESC 2021) : Risque très élevé\r\nCholestérol non-HDL : 1.50 g/L\r\n"
+           "Risque cardiovasculaire à 10 ans : 15.8 %\r\nCatégorie (ESC 2021) : Risque très élevé\r\nCholestérol non-HDL : 1.50 g/L\r\n"
            "Si le patient : baisse son LDL-C de 0.39 g/L\r\n"
            "Risque à 10 ans après changement : 12.5 %\r\nRéduction absolue : 3.3 points\r\nNombre de patients à traiter sur 10 ans : 31\r\n"
-           "Au-delà de 75 ans, peu d'essais de baisse du LDL-C sans maladie cardio vasculaire.\r\n";
+           "Au-delà de 75 ans, peu d'essais de baisse du LDL-C sans maladie cardiovasculaire.\r\n";
     QTest::newRow("Score2, HDL equal to the total: every result stale")
         << "Score21" << Steps{Pick("region", 2), Type("hdl", "2.00")}
         << "Score2 (risque élevé)\r\n"
            "Patient : Homme / 50 ans / Fumeur : Non / PAS 140 mmHg / Cholestérol total 2.00 g/L / HDL 2.00 g/L\r\n"
            "Diabète de type 2 : Non\r\n"
-           "Risque cardio vasculaire à 10 ans : \r\nCatégorie (ESC 2021) : \r\nCholestérol non-HDL : \r\n";
+           "Risque cardiovasculaire à 10 ans : \r\nCatégorie (ESC 2021) : \r\nCholestérol non-HDL : \r\n";
     const QString fa = "FA (fibrillation atriale, anticoagulation)\r\n";
     const QString faNote = "Autres interactions : se reporter au RCP\r\n";
     QTest::newRow("FA as it opens: no weight, no creatinine") << "FA1" << Steps{}

@@ -23,8 +23,9 @@ namespace pulsaris::testing {
 // copy of the published equations (SCORE2, SCORE2-OP with its diabetes term, SCORE2-Diabetes)
 // and of the guidelines' bands; the texts of both unit switches from exact decimal arithmetic.
 // The change the patient may make from the trials' hazard ratios on those risks, its reduction and
-// number to treat in whole tenths. Also the greyed fields, the hints, the marks, the focus after
-// typing and the copied summary.
+// number to treat in whole tenths; stopping smoking only where the published smoking term is above
+// 0, no result without a change, never a negative reduction. Also the greyed fields, the notes,
+// the hints, the marks, the focus after typing and the copied summary.
 class Score2Monkey final : public ModuleMonkey {
  public:
   explicit Score2Monkey(TForm1& form)
@@ -52,6 +53,7 @@ class Score2Monkey final : public ModuleMonkey {
     for (int i = 0; i < kResultCount; ++i) results_[i] = Find<QLineEdit>(window, results[i]);
     stop_ = Find<CheckBox>(window, "stopSmoking");
     note_ = Find<QLabel>(window, "ldlNote");
+    smokingNote_ = Find<QLabel>(window, "smokingNote");
     ldlUnit_ = Find<QLabel>(window, "ldlReductionUnit");
   }
 
@@ -110,7 +112,9 @@ class Score2Monkey final : public ModuleMonkey {
       o_.focus = lists_[kDiabetes]->objectName();
     } else if (roll < 35) {
       // Across the models' edge, with and without diabetes.
-      TypeInto(run, kAge, [](MonkeyRandom& r) { return r.OneOf({"69", "70", "49", "50"}); });
+      TypeInto(run, kAge, [](MonkeyRandom& r) {
+        return r.OneOf({"69", "70", "49", "50", "87", "88"});
+      });
     } else if (roll < 36) {
       PressArrowKey(run, edits_[random.Chance(50) ? kTotal : kEgfr], nullptr,
                     random.Chance(50) ? 1 : -1);
@@ -158,10 +162,12 @@ class Score2Monkey final : public ModuleMonkey {
     d.Text(QStringLiteral("ldlReduction's hint"), edits_[kLdlReduction]->statusTip(), o_.ldlHint);
     d.Text(QStringLiteral("ldlReduction's unit"), ldlUnit_->text(), o_.ldlUnit);
     d.Value(QStringLiteral("stopSmoking checked"), stop_->isChecked(), o_.stop);
-    d.Value(QStringLiteral("stopSmoking enabled"), stop_->isEnabled(), Smoker());
+    d.Value(QStringLiteral("stopSmoking enabled"), stop_->isEnabled(), StopInUse());
     d.Value(QStringLiteral("stopSmoking marked as not taken"), IsInvalidInput(stop_), false);
     d.Text(QStringLiteral("ldlNote"), note_->text(), o_.note);
     d.Value(QStringLiteral("ldlNote marked stale"), IsStale(note_), NoteStale());
+    d.Text(QStringLiteral("smokingNote"), smokingNote_->text(),
+           Smoker() && !StopInUse() ? QString::fromUtf8(kStopSmokingNote) : QString());
     for (int i = 0; i < kResultCount; ++i) {
       d.Text(results_[i]->objectName(), results_[i]->text(), o_.results[i]);
       d.Value(results_[i]->objectName() + QStringLiteral(" marked stale"), IsStale(results_[i]),
@@ -172,9 +178,9 @@ class Score2Monkey final : public ModuleMonkey {
     d.Pattern(QStringLiteral("nonHdl"), results_[kNonHdl]->text(),
               ResultPattern("(-?\\d+%sep\\d\\d (g/L|mmol/L))?"));
     d.Pattern(QStringLiteral("changedRisk"), results_[kChangedRisk]->text(),
-              ResultPattern("\\d+%sep\\d %"));
+              ResultPattern("(\\d+%sep\\d %)?"));
     d.Pattern(QStringLiteral("absoluteReduction"), results_[kAbsoluteReduction]->text(),
-              ResultPattern("-?\\d+%sep\\d points"));
+              ResultPattern("(\\d+%sep\\d points)?"));
     d.Pattern(QStringLiteral("numberNeededToTreat"), results_[kNumberNeededToTreat]->text(),
               ResultPattern("([1-9]\\d*)?"));
     if (!o_.focus.isEmpty()) {
@@ -217,7 +223,10 @@ class Score2Monkey final : public ModuleMonkey {
   static constexpr int kYes = 1;
 
   static constexpr const char* kLdlTrialsNote =
-      "Au-delà de 75 ans, peu d'essais de baisse du LDL-C sans maladie cardio vasculaire.";
+      "Au-delà de 75 ans, peu d'essais de baisse du LDL-C sans maladie cardiovasculaire.";
+  static constexpr const char* kStopSmokingNote =
+      "Arrêt du tabac : bénéfice non estimable par SCORE2-OP à cet âge ; l'arrêt reste "
+      "recommandé";
   static QString LdlHint(const QString& unit) {
     return QStringLiteral("Baisse du LDL-C en %1, au-dessous du non-HDL ; vide : aucune").arg(unit);
   }
@@ -263,8 +272,12 @@ class Score2Monkey final : public ModuleMonkey {
   // ---- What the window shows: which fields are in use, and taken ----
 
   bool Diabetes() const { return o_.lists[kDiabetes] == kYes; }
-  // Stopping smoking is for a smoker; the box is greyed, and not used, otherwise.
   bool Smoker() const { return o_.lists[kSmoker] == kYes; }
+  // Stopping smoking is for a smoker whose model has a smoking term above 0 at the age the arrows
+  // read; the box is greyed, and not used, otherwise.
+  bool StopInUse() const {
+    return Smoker() && SmokingTerm(o_.lists[kSex], o_.spins[kAge].Reading(), Diabetes()) > 0;
+  }
   // SCORE2-Diabetes' own variables count under 70; from 70 on, only the eGFR.
   bool Enabled(int field) const {
     if (field == kDiagnosis || field == kHba1c)
@@ -457,6 +470,15 @@ class Score2Monkey final : public ModuleMonkey {
     return CheckedResult((1 - CheckedExp(-CheckedExp(scale[0] + scale[1] * hazard))) * 100);
   }
 
+  // The smoking coefficient plus its product with the centred age, in the model for this sex, age
+  // and diabetes: SCORE2-OP's for men, 0.3524 - 0.0247 (age - 73), is below 0 from 88.
+  static long double SmokingTerm(int sex, int age, bool diabetes) {
+    const bool older = age >= kOlderFrom;
+    const TEquation& e = older ? kOlder[sex] : kScore2[sex];
+    const long double* b = diabetes && !older ? kDiabetesTerms[sex] : e.terms;
+    return b[1] + b[6] * (age - e.ageCentre) / e.ageUnit;
+  }
+
   // The category off the risk as shown, in tenths of a per cent: with diabetes under 70 the 2023
   // bands (moderate from 5, high from 10, very high from 20 %), otherwise the 2021 ones by age;
   // a diabetic's eGFR below 45 is very high whatever the risk.
@@ -545,20 +567,32 @@ class Score2Monkey final : public ModuleMonkey {
     return tenths;
   }
 
-  // Stopping smoking: the same equations for a non-smoker. Then HR = 0.78 per mmol/L of LDL-C and
-  // 0.80 per 10 mmHg, r' = 100 (1 - (1 - r / 100)^HR). The reduction is that of the two risks as
-  // written, in tenths; the number to treat 1000 / tenths, rounded up.
+  // Stopping smoking: the same equations for a non-smoker, where that risk is the lower one. Then
+  // HR = 0.78 per mmol/L of LDL-C and 0.80 per 10 mmHg, r' = 100 (1 - (1 - r / 100)^HR). The
+  // reduction is that of the two risks as written, in tenths; the number to treat 1000 / tenths,
+  // rounded up. Nothing that acts: no result at all.
   void ShowChange(const TPerson& person, long double published, long long tenths, bool grams) {
     long double changed = published;
+    bool acts = false;
     if (o_.stop && Smoker()) {
       TPerson nonSmoker = person;
       nonSmoker.smoker = 0;
-      changed = PublishedRisk(nonSmoker);
+      const long double nonSmokerRisk = PublishedRisk(nonSmoker);
+      if (nonSmokerRisk < published) {
+        changed = nonSmokerRisk;
+        acts = true;
+      }
     }
     const auto ldl = Number(kLdlReduction);
     const auto systolic = Number(kSystolicReduction);
     const long double ldlMmol = ldl ? (grams ? CheckedResult(*ldl * 2.58L) : *ldl) : 0;
     const long double pressure = systolic ? *systolic : 0;
+    if (!acts && ldlMmol == 0 && pressure == 0) {
+      for (int r = kChangedRisk; r < kResultCount; ++r) o_.results[r].clear();
+      o_.note.clear();
+      o_.writtenFrom[2] = Shown(true);
+      return;
+    }
     if (ldlMmol != 0 || pressure != 0) {
       const long double ratio = CheckedPow(0.78L, ldlMmol) * CheckedPow(0.80L, pressure / 10);
       changed = CheckedResult(100 * (1 - CheckedPow(1 - changed / 100, ratio)));
@@ -645,7 +679,7 @@ class Score2Monkey final : public ModuleMonkey {
     f.risk = result(kRisk);
     f.category = result(kCategory);
     f.nonHdl = result(kNonHdl);
-    f.stopSmoking = o_.stop && Smoker();
+    f.stopSmoking = o_.stop && StopInUse();
     if (!o_.edits[kLdlReduction].text.isEmpty()) f.ldlReduction = text(kLdlReduction);
     if (!o_.edits[kSystolicReduction].text.isEmpty())
       f.systolicReduction = text(kSystolicReduction);
@@ -682,6 +716,7 @@ class Score2Monkey final : public ModuleMonkey {
   QLineEdit* results_[kResultCount] = {};
   CheckBox* stop_ = nullptr;
   QLabel* note_ = nullptr;
+  QLabel* smokingNote_ = nullptr;
   QLabel* ldlUnit_ = nullptr;
 };
 

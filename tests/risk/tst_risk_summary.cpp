@@ -158,7 +158,7 @@ class TestRiskSummary : public QObject {
     // clang-format off
     QTest::newRow("published example") << Score2Published()
         << "Score2 (SCORE2, risque faible)\r\n" + published +
-           "Risque cardio vasculaire à 10 ans : 5.9 %\r\n"
+           "Risque cardiovasculaire à 10 ans : 5.9 %\r\n"
            "Catégorie (ESC 2021) : Risque élevé\r\n"
            "Cholestérol non-HDL : 4.20 mmol/L\r\n";
     QTest::newRow("very high region, older person, g/L")
@@ -167,13 +167,13 @@ class TestRiskSummary : public QObject {
         << "Score2 (SCORE2-OP, risque très élevé)\r\n"
            "Patient : Femme / 75 ans / Fumeur : Non / PAS 150 mmHg / Cholestérol total 2.30 g/L / HDL 0.55 g/L\r\n"
            "Diabète de type 2 : Non\r\n"
-           "Risque cardio vasculaire à 10 ans : 21.3 %\r\n"
+           "Risque cardiovasculaire à 10 ans : 21.3 %\r\n"
            "Catégorie (ESC 2021) : Risque très élevé\r\n"
            "Cholestérol non-HDL : 1.75 g/L\r\n";
     QTest::newRow("region starting with an accent")
         << With(Score2Published(), [](auto& f) { f.region = "Élevé"; })
         << "Score2 (SCORE2, risque élevé)\r\n" + published +
-           "Risque cardio vasculaire à 10 ans : 5.9 %\r\n"
+           "Risque cardiovasculaire à 10 ans : 5.9 %\r\n"
            "Catégorie (ESC 2021) : Risque élevé\r\n"
            "Cholestérol non-HDL : 4.20 mmol/L\r\n";
     QTest::newRow("stale results, the model left out of the title")
@@ -181,7 +181,7 @@ class TestRiskSummary : public QObject {
         << "Score2 (risque faible)\r\n"
            "Patient : Homme / 95 ans / Fumeur : Oui / PAS 140 mmHg / Cholestérol total 5.5 mmol/L / HDL 1.3 mmol/L\r\n"
            "Diabète de type 2 : Non\r\n"
-           "Risque cardio vasculaire à 10 ans : \r\n"
+           "Risque cardiovasculaire à 10 ans : \r\n"
            "Catégorie (ESC 2021) : \r\n"
            "Cholestérol non-HDL : 4.20 mmol/L\r\n";
     QTest::newRow("empty inputs keep their place, without units")
@@ -189,7 +189,7 @@ class TestRiskSummary : public QObject {
         << "Score2 (SCORE2, risque faible)\r\n"
            "Patient : Homme / 50 ans / Fumeur : Oui / PAS / Cholestérol total 5.5 mmol/L / HDL\r\n"
            "Diabète de type 2 : Non\r\n"
-           "Risque cardio vasculaire à 10 ans : 5.9 %\r\n"
+           "Risque cardiovasculaire à 10 ans : 5.9 %\r\n"
            "Catégorie (ESC 2021) : Risque élevé\r\n"
            "Cholestérol non-HDL : \r\n";
     QTest::newRow("diabetes under 70: every field, the 2023 categories")
@@ -197,7 +197,7 @@ class TestRiskSummary : public QObject {
         << "Score2 (SCORE2-Diabète, risque faible)\r\n"
            "Patient : Homme / 60 ans / Fumeur : Non / PAS 140 mmHg / Cholestérol total 5.5 mmol/L / HDL 1.3 mmol/L\r\n"
            "Diabète de type 2 : Oui / Âge au diagnostic 60 ans / HbA1c 50 mmol/mol / DFGe 90 mL/min/1,73 m²\r\n"
-           "Risque cardio vasculaire à 10 ans : 11.0 %\r\n"
+           "Risque cardiovasculaire à 10 ans : 11.0 %\r\n"
            "Catégorie (ESC 2023) : Risque élevé\r\n"
            "Cholestérol non-HDL : 4.20 mmol/L\r\n";
     QTest::newRow("diabetes from 70: the eGFR alone")
@@ -205,7 +205,7 @@ class TestRiskSummary : public QObject {
         << "Score2 (SCORE2-OP, risque faible)\r\n"
            "Patient : Homme / 75 ans / Fumeur : Oui / PAS 140 mmHg / Cholestérol total 5.5 mmol/L / HDL 1.3 mmol/L\r\n"
            "Diabète de type 2 : Oui / DFGe 40 mL/min/1,73 m²\r\n"
-           "Risque cardio vasculaire à 10 ans : 30.1 %\r\n"
+           "Risque cardiovasculaire à 10 ans : 30.1 %\r\n"
            "Catégorie (ESC 2021) : Risque très élevé (atteinte rénale sévère)\r\n"
            "Cholestérol non-HDL : 4.20 mmol/L\r\n";
     QTest::newRow("diabetes, stale results and an empty HbA1c kept in its place")
@@ -213,13 +213,13 @@ class TestRiskSummary : public QObject {
         << "Score2 (risque faible)\r\n"
            "Patient : Homme / 50 ans / Fumeur : Oui / PAS 140 mmHg / Cholestérol total 5.5 mmol/L / HDL 1.3 mmol/L\r\n"
            "Diabète de type 2 : Oui / Âge au diagnostic 45 ans / HbA1c / DFGe 90 mL/min/1,73 m²\r\n"
-           "Risque cardio vasculaire à 10 ans : \r\n"
+           "Risque cardiovasculaire à 10 ans : \r\n"
            "Catégorie (ESC 2023) : \r\n"
            "Cholestérol non-HDL : 4.20 mmol/L\r\n";
     QTest::newRow("a change: all three, its results")
         << With(Score2Published(), [](auto& f) { f.stopSmoking = true; f.ldlReduction = "1.5"; f.systolicReduction = "20"; f.changedRisk = "1.5 %"; f.absoluteReduction = "4.4 points"; f.numberNeededToTreat = "23"; })
         << "Score2 (SCORE2, risque faible)\r\n" + published +
-           "Risque cardio vasculaire à 10 ans : 5.9 %\r\n"
+           "Risque cardiovasculaire à 10 ans : 5.9 %\r\n"
            "Catégorie (ESC 2021) : Risque élevé\r\n"
            "Cholestérol non-HDL : 4.20 mmol/L\r\n"
            "Si le patient : arrête de fumer / baisse son LDL-C de 1.5 mmol/L / baisse sa PAS de 20 mmHg\r\n"
@@ -234,7 +234,7 @@ class TestRiskSummary : public QObject {
         << "Score2 (SCORE2-OP, risque très élevé)\r\n"
            "Patient : Femme / 78 ans / Fumeur : Non / PAS 150 mmHg / Cholestérol total 2.30 g/L / HDL 0.55 g/L\r\n"
            "Diabète de type 2 : Non\r\n"
-           "Risque cardio vasculaire à 10 ans : 25.0 %\r\n"
+           "Risque cardiovasculaire à 10 ans : 25.0 %\r\n"
            "Catégorie (ESC 2021) : Risque très élevé\r\n"
            "Cholestérol non-HDL : 1.75 g/L\r\n"
            "Si le patient : baisse son LDL-C de 0.50 g/L\r\n"
@@ -245,7 +245,7 @@ class TestRiskSummary : public QObject {
     QTest::newRow("a change not taken: its text as it stands, stale results empty")
         << With(Score2Published(), [](auto& f) { f.systolicReduction = "-5"; })
         << "Score2 (SCORE2, risque faible)\r\n" + published +
-           "Risque cardio vasculaire à 10 ans : 5.9 %\r\n"
+           "Risque cardiovasculaire à 10 ans : 5.9 %\r\n"
            "Catégorie (ESC 2021) : Risque élevé\r\n"
            "Cholestérol non-HDL : 4.20 mmol/L\r\n"
            "Si le patient : baisse sa PAS de -5 mmHg\r\n"
@@ -255,7 +255,7 @@ class TestRiskSummary : public QObject {
     QTest::newRow("stopping alone, no number to treat")
         << With(Score2Published(), [](auto& f) { f.stopSmoking = true; f.changedRisk = "5.9 %"; f.absoluteReduction = "0.0 points"; })
         << "Score2 (SCORE2, risque faible)\r\n" + published +
-           "Risque cardio vasculaire à 10 ans : 5.9 %\r\n"
+           "Risque cardiovasculaire à 10 ans : 5.9 %\r\n"
            "Catégorie (ESC 2021) : Risque élevé\r\n"
            "Cholestérol non-HDL : 4.20 mmol/L\r\n"
            "Si le patient : arrête de fumer\r\n"
@@ -265,7 +265,7 @@ class TestRiskSummary : public QObject {
     QTest::newRow("no change entered: its results left out")
         << With(Score2Published(), [](auto& f) { f.changedRisk = "5.9 %"; f.absoluteReduction = "0.0 points"; f.ldlNote = "Note."; })
         << "Score2 (SCORE2, risque faible)\r\n" + published +
-           "Risque cardio vasculaire à 10 ans : 5.9 %\r\n"
+           "Risque cardiovasculaire à 10 ans : 5.9 %\r\n"
            "Catégorie (ESC 2021) : Risque élevé\r\n"
            "Cholestérol non-HDL : 4.20 mmol/L\r\n";
     // clang-format on

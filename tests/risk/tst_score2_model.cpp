@@ -540,10 +540,25 @@ class TestScore2Model : public QObject {
     // SCORE2-OP, 15.158 %.
     QTest::newRow("woman of 75, LDL-C 1 mmol/L")       << Person(kWoman, 75, 1, 140, 5.5L, 1.3L)
                                                                  << false << 1.0 << 0.0  << "15.2 % | 12.0 % | 3.2" << 32;
-    // SCORE2-OP's smoking term for men, 0.3524 - 0.0247 (age - 73), is below 0 from 88: 32.574 %
-    // as a smoker, 33.948 % as a non-smoker. The model's answer, and no number to treat.
-    QTest::newRow("man of 89 who stops")               << Person(kMan, 89, 1, 140, 5.5L, 1.3L)
-                                                                 << true  << 0.0 << 0.0  << "32.6 % | 33.9 % | -1.3" << 0;
+    // SCORE2-OP's smoking term, 0.3524 - 0.0247 (age - 73) for men and 0.4921 - 0.0255 (age - 73)
+    // for women, at 140 mmHg, 5.5 and 1.3 mmol/L. Still above 0 at 86 (0.0313): 29.017 % as a
+    // smoker, 28.122 % as a non-smoker; and at 87 (0.0066): 30.168 %, 29.971 %.
+    QTest::newRow("man of 86 who stops")               << Person(kMan, 86, 1, 140, 5.5L, 1.3L)
+                                                                 << true  << 0.0 << 0.0  << "29.0 % | 28.1 % | 0.9" << 112;
+    QTest::newRow("man of 87 who stops")               << Person(kMan, 87, 1, 140, 5.5L, 1.3L)
+                                                                 << true  << 0.0 << 0.0  << "30.2 % | 30.0 % | 0.2" << 500;
+    // Below 0 from 88 (-0.0181, -0.0428), where a non-smoker's risk is higher (31.913 % against
+    // 31.353 %, 33.948 % against 32.574 %): stopping does not count.
+    QTest::newRow("man of 88 who stops: not counted")  << Person(kMan, 88, 1, 140, 5.5L, 1.3L)
+                                                                 << true  << 0.0 << 0.0  << "31.4 % | 31.4 % | 0.0" << 0;
+    QTest::newRow("man of 89 who stops: not counted")  << Person(kMan, 89, 1, 140, 5.5L, 1.3L)
+                                                                 << true  << 0.0 << 0.0  << "32.6 % | 32.6 % | 0.0" << 0;
+    // The LDL-C reduction acts on the smoker's risk: 0.674264^0.78 = 0.735339.
+    QTest::newRow("man of 89, stops and LDL-C 1 mmol/L") << Person(kMan, 89, 1, 140, 5.5L, 1.3L)
+                                                                 << true  << 1.0 << 0.0  << "32.6 % | 26.5 % | 6.1" << 17;
+    // Women's term is 0.0841 at 89: 30.542 % as a smoker, 28.450 % as a non-smoker.
+    QTest::newRow("woman of 89 who stops")             << Person(kWoman, 89, 1, 140, 5.5L, 1.3L)
+                                                                 << true  << 0.0 << 0.0  << "30.5 % | 28.5 % | 2.0" << 50;
     // clang-format on
   }
   void benefit() {
@@ -567,8 +582,44 @@ class TestScore2Model : public QObject {
              FormatNumber("0.0", benefit.absoluteReduction) + "00000");
     QCOMPARE(benefit.numberNeededToTreat.value_or(0), nnt);
     // Nothing to change: the risk itself, to the last bit.
-    if ((!stop || inputs.smoker == 0) && ldl == 0 && systolic == 0)
-      QCOMPARE(benefit.changedRisk, benefit.risk);
+    const bool stopCounts = stop && inputs.smoker != 0 && !(inputs.sex == kMan && inputs.age >= 88);
+    QCOMPARE(ChangeCounts(inputs, {stop, ldl, systolic}), stopCounts || ldl > 0 || systolic > 0);
+    if (!stopCounts && ldl == 0 && systolic == 0) QCOMPARE(benefit.changedRisk, benefit.risk);
+  }
+
+  // The sign of each model's smoking term, the coefficient plus its product with the centred age:
+  // SCORE2 (age - 60) / 5, SCORE2-OP age - 73.
+  void smokingRaisesRisk_data() {
+    QTest::addColumn<int>("sex");
+    QTest::addColumn<int>("age");
+    QTest::addColumn<bool>("diabetes");
+    QTest::addColumn<bool>("raises");
+    // clang-format off
+    QTest::newRow("SCORE2 men, 69: 0.6012 - 0.0755 x 1.8")          << kMan   << 69 << false << true;
+    QTest::newRow("SCORE2 women, 69: 0.7744 - 0.1088 x 1.8")        << kWoman << 69 << false << true;
+    QTest::newRow("SCORE2-Diabetes men, 69: 0.4774 - 0.0672 x 1.8") << kMan   << 69 << true  << true;
+    QTest::newRow("SCORE2-OP men, 70: 0.3524 + 0.0247 x 3")         << kMan   << 70 << false << true;
+    QTest::newRow("SCORE2-OP men, 87: 0.3524 - 0.0247 x 14")        << kMan   << 87 << false << true;
+    QTest::newRow("SCORE2-OP men, 88: 0.3524 - 0.0247 x 15")        << kMan   << 88 << false << false;
+    QTest::newRow("SCORE2-OP men with diabetes, 88: the same term") << kMan   << 88 << true  << false;
+    QTest::newRow("SCORE2-OP men, 89: 0.3524 - 0.0247 x 16")        << kMan   << 89 << false << false;
+    QTest::newRow("SCORE2-OP women, 89: 0.4921 - 0.0255 x 16")      << kWoman << 89 << false << true;
+    // clang-format on
+  }
+  void smokingRaisesRisk() {
+    QFETCH(int, sex);
+    QFETCH(int, age);
+    QFETCH(bool, diabetes);
+    QFETCH(bool, raises);
+    QCOMPARE(SmokingRaisesRisk(sex, age, diabetes), raises);
+    TScore2Inputs smoker = Person(sex, age, 1, 140, 5.5L, 1.3L);
+    smoker.diabetes = diabetes;
+    smoker.ageAtDiagnosis = 60;
+    smoker.hba1c = 50.0L;
+    smoker.egfr = 90.0L;
+    QCOMPARE(StoppingSmokingCounts(smoker), raises);
+    smoker.smoker = 0;
+    QVERIFY(!StoppingSmokingCounts(smoker));
   }
 
   void numberNeededToTreat_data() {

@@ -1,3 +1,6 @@
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QTest>
 
@@ -22,7 +25,9 @@ constexpr int kMmolPerMol = 1;
 const char* const kDiabetesFields[] = {"diagnosis", "hba1c", "hba1cUnit", "egfr"};
 const char* const kResults[] = {"risk", "model", "nonHdl", "category"};
 const QString kLdlTrialsNote = QString::fromUtf8(
-    "Au-delà de 75 ans, peu d'essais de baisse du LDL-C sans maladie cardio vasculaire.");
+    "Au-delà de 75 ans, peu d'essais de baisse du LDL-C sans maladie cardiovasculaire.");
+const QString kStopSmokingNote = QString::fromUtf8(
+    "Arrêt du tabac : bénéfice non estimable par SCORE2-OP à cet âge ; l'arrêt reste recommandé");
 
 }  // namespace
 
@@ -50,6 +55,12 @@ class TestScore2Window : public MainWindowTest {
         .arg(Shown("changedRisk"), Shown("absoluteReduction"), Shown("numberNeededToTreat"));
   }
   QString Note() const { return Find<QLabel>(window, "ldlNote")->text(); }
+  QString SmokingNote() const { return Find<QLabel>(window, "smokingNote")->text(); }
+  QList<QRect> Geometries() const {
+    QList<QRect> geometries;
+    for (QWidget* child : window->findChildren<QWidget*>()) geometries << child->geometry();
+    return geometries;
+  }
   QStringList StaleResults() const {
     QStringList stale;
     for (const char* name : kResults) {
@@ -111,7 +122,7 @@ class TestScore2Window : public MainWindowTest {
 
   void opensWithTheResultsOfItsStartValues() {
     QCOMPARE(window->windowTitle(), QStringLiteral("Score2"));
-    QCOMPARE(window->size(), QSize(496, 536));
+    QCOMPARE(window->size(), QSize(496, 552));
     QCOMPARE(QString(QChar(DecimalSeparator())), QStringLiteral("."));
     QCOMPARE(Shown("total"), QStringLiteral("2.00"));
     QCOMPARE(Shown("hdl"), QStringLiteral("0.50"));
@@ -230,7 +241,7 @@ class TestScore2Window : public MainWindowTest {
     QList<QRect> after;
     for (QWidget* child : window->findChildren<QWidget*>()) after << child->geometry();
     QCOMPARE(after, before);
-    QCOMPARE(window->size(), QSize(496, 536));
+    QCOMPARE(window->size(), QSize(496, 552));
   }
 
   // With diabetes the arrows across 69/70 change the model and what is greyed.
@@ -477,11 +488,9 @@ class TestScore2Window : public MainWindowTest {
     auto row = [](const char* name, QStringList steps, QStringList invalid, QStringList stale) {
       QTest::newRow(name) << steps << invalid << stale;
     };
-    // The results of a change follow every input; the number to treat is empty at the opening.
-    const QStringList risk{"absoluteReduction", "category", "changedRisk", "model", "risk"};
-    const QStringList all{
-        "absoluteReduction", "category", "changedRisk", "model", "nonHdl", "risk"};
-    const QStringList change{"absoluteReduction", "changedRisk"};
+    // The results of a change follow every input; they are empty at the opening, with no change.
+    const QStringList risk{"category", "model", "risk"};
+    const QStringList all{"category", "model", "nonHdl", "risk"};
     const QStringList changeToTreat{"absoluteReduction", "changedRisk", "numberNeededToTreat"};
     // clang-format off
     row("opening", {}, {}, {});
@@ -516,19 +525,20 @@ class TestScore2Window : public MainWindowTest {
     row("age lowered under the diagnosis", {"pick diabetes 1", "down age"}, {"diagnosis"}, risk);
     row("HbA1c unit switch", {"pick diabetes 1", "pick hba1cUnit 1"}, {}, {});
     // The change: 2.00 and 0.50 g/L leave 1.50 g/L of non-HDL cholesterol; 140 mmHg.
-    row("LDL-C reduction negative", {"type ldlReduction -0.1"}, {"ldlReduction"}, change);
-    row("LDL-C reduction in letters, pasted", {"paste ldlReduction un"}, {"ldlReduction"}, change);
+    row("LDL-C reduction negative", {"type systolicReduction 10", "type ldlReduction -0.1"}, {"ldlReduction"}, changeToTreat);
+    row("LDL-C reduction in letters, pasted", {"type systolicReduction 10", "paste ldlReduction un"}, {"ldlReduction"}, changeToTreat);
     row("LDL-C reduction equal to the non-HDL", {"type ldlReduction 1.50"}, {"ldlReduction"}, changeToTreat);
     row("LDL-C reduction just below the non-HDL", {"type ldlReduction 1.49"}, {}, {});
     row("HDL raised over the LDL-C reduction", {"type ldlReduction 1", "type hdl 1.2"}, {"ldlReduction"}, changeToTreat);
-    row("LDL-C reduction while the total is no number", {"type ldlReduction 0.5", "type total x"}, {"total"}, all + QStringList{"numberNeededToTreat"});
+    row("LDL-C reduction while the total is no number", {"type ldlReduction 0.5", "type total x"}, {"total"}, all + changeToTreat);
     row("LDL-C reduction emptied: no change", {"type ldlReduction x", "type ldlReduction "}, {}, {});
     row("PAS reduction leaving 80 mmHg", {"type systolicReduction 60"}, {}, {});
     row("PAS reduction leaving 79 mmHg", {"type systolicReduction 61"}, {"systolicReduction"}, changeToTreat);
-    row("PAS reduction negative", {"type systolicReduction -5"}, {"systolicReduction"}, change);
+    row("PAS reduction negative", {"type ldlReduction 0.5", "type systolicReduction -5"}, {"systolicReduction"}, changeToTreat);
     row("PAS lowered under its reduction", {"type systolicReduction 40", "type systolic 110"}, {"systolicReduction"}, changeToTreat);
     row("stop greyed while ticked: not marked", {"pick smoker 1", "click stopSmoking", "pick smoker 0"}, {}, {});
-    row("the note beyond 75 goes stale with its result", {"type age 80", "type ldlReduction 0.5", "type age 95"}, {"age"}, risk + QStringList{"ldlNote", "numberNeededToTreat"});
+    row("the note beyond 75 goes stale with its result", {"type age 80", "type ldlReduction 0.5", "type age 95"}, {"age"}, risk + changeToTreat + QStringList{"ldlNote"});
+    row("stop greyed from 88 while ticked: not marked", {"pick smoker 1", "click stopSmoking", "type age 88"}, {}, {});
     // clang-format on
   }
   void marks() {
@@ -548,13 +558,15 @@ class TestScore2Window : public MainWindowTest {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("benefit");
     // clang-format off
-    QTest::newRow("no change")                    << QStringList{}                                         << "5.9 % | 0.0 points | ";
+    QTest::newRow("no change: no result")         << QStringList{}                                         << " |  | ";
     QTest::newRow("stops smoking")                << QStringList{"click stopSmoking"}                      << "3.4 % | 2.5 points | 40";
     QTest::newRow("LDL-C 1 mmol/L")               << QStringList{"type ldlReduction 1"}                    << "4.6 % | 1.3 points | 77";
     QTest::newRow("PAS 10 mmHg: the shown risks") << QStringList{"type systolicReduction 10"}              << "4.8 % | 1.1 points | 91";
     QTest::newRow("all three")                    << QStringList{"click stopSmoking", "type ldlReduction 1.5", "type systolicReduction 20"} << "1.5 % | 4.4 points | 23";
-    QTest::newRow("a change emptied")             << QStringList{"type ldlReduction 1", "type ldlReduction "} << "5.9 % | 0.0 points | ";
-    QTest::newRow("stops, ticked twice")          << QStringList{"click stopSmoking", "click stopSmoking"} << "5.9 % | 0.0 points | ";
+    QTest::newRow("a change emptied")             << QStringList{"type ldlReduction 1", "type ldlReduction "} << " |  | ";
+    QTest::newRow("stops, ticked twice")          << QStringList{"click stopSmoking", "click stopSmoking"} << " |  | ";
+    QTest::newRow("reductions of 0: no change")   << QStringList{"type ldlReduction 0", "type systolicReduction 0.0"} << " |  | ";
+    QTest::newRow("a reduction too small to show") << QStringList{"type ldlReduction 0.01"}                << "5.9 % | 0.0 points | ";
     // clang-format on
   }
   void benefitOfAChange() {
@@ -587,11 +599,87 @@ class TestScore2Window : public MainWindowTest {
     Pick("smoker", 0);
     QVERIFY(!stop->isEnabled());
     QVERIFY(stop->isChecked());
-    QCOMPARE(Shown("risk") + " | " + Benefit(), QStringLiteral("3.3 % | 3.3 % | 0.0 points | "));
+    QCOMPARE(Shown("risk") + " | " + Benefit(), QStringLiteral("3.3 % |  |  | "));
     QCOMPARE(InvalidInputs(window), QStringList{});
     QList<QRect> after;
     for (QWidget* child : window->findChildren<QWidget*>()) after << child->geometry();
     QCOMPARE(after, before);
+  }
+
+  // Stopping counts where the model gives a non-smoker a lower risk. SCORE2-OP's smoking term for
+  // men, 0.3524 - 0.0247 (age - 73), is below 0 from 88: there the box is greyed, the note says
+  // why, and a tick changes nothing. The published smoker (140 mmHg, 5.5 and 1.3 mmol/L) at the
+  // row's age; values by hand from the published equations (see the model's tests).
+  void stopSmokingWhereTheModelCountsIt_data() {
+    QTest::addColumn<int>("sex");
+    QTest::addColumn<QString>("age");
+    QTest::addColumn<QString>("ldl");
+    QTest::addColumn<bool>("counts");
+    QTest::addColumn<QString>("benefit");
+    // clang-format off
+    QTest::newRow("man of 86: 29.0 % to 28.1 %")  << 0 << "86" << ""  << true  << "28.1 % | 0.9 points | 112";
+    QTest::newRow("man of 87: 30.2 % to 30.0 %")  << 0 << "87" << ""  << true  << "30.0 % | 0.2 points | 500";
+    QTest::newRow("man of 88: no change")         << 0 << "88" << ""  << false << " |  | ";
+    QTest::newRow("man of 89: no change")         << 0 << "89" << ""  << false << " |  | ";
+    QTest::newRow("man of 89, LDL-C on 32.6 %")   << 0 << "89" << "1" << false << "26.5 % | 6.1 points | 17";
+    QTest::newRow("woman of 89: 30.5 % to 28.5 %") << 1 << "89" << "" << true  << "28.5 % | 2.0 points | 50";
+    // clang-format on
+  }
+  void stopSmokingWhereTheModelCountsIt() {
+    QFETCH(int, sex);
+    QFETCH(QString, age);
+    QFETCH(QString, ldl);
+    QFETCH(bool, counts);
+    QFETCH(QString, benefit);
+    const QList<QRect> before = Geometries();
+    EnterPublishedPerson(0, sex, age);
+    auto* stop = Find<CheckBox>(window, "stopSmoking");
+    Act(window, QStringLiteral("click stopSmoking"));
+    TypeInto(EditNamed("ldlReduction"), ldl);
+    QCOMPARE(stop->isEnabled(), counts);
+    QCOMPARE(stop->isChecked(), counts);
+    QCOMPARE(SmokingNote(), counts ? QString() : kStopSmokingNote);
+    QCOMPARE(Benefit(), benefit);
+    QVERIFY(!Shown("absoluteReduction").startsWith(u'-'));
+    QCOMPARE(InvalidInputs(window), QStringList{});
+    QCOMPARE(pulsaris::testing::StaleResults(window), QStringList{});
+    QCOMPARE(Geometries(), before);
+    QVERIFY(dialogs->errors.isEmpty());
+  }
+
+  // A tick given at 87 stays on the greyed box from 88, where it changes nothing and is left out
+  // of the copy, and counts again back at 87. The note is for a smoker: a non-smoker's box is
+  // greyed for want of smoking. The note fits its line.
+  void stopSmokingAcrossTheAgeOf88() {
+    EnterPublishedPerson(0, 0, QStringLiteral("87"));
+    auto* stop = Find<CheckBox>(window, "stopSmoking");
+    Act(window, QStringLiteral("click stopSmoking"));
+    QCOMPARE(Benefit(), QStringLiteral("30.0 % | 0.2 points | 500"));
+    QTest::keyClick(EditNamed("age"), Qt::Key_Up);
+    QCOMPARE(Shown("age") + " | " + Shown("risk"), QStringLiteral("88 | 31.4 %"));
+    QVERIFY(!stop->isEnabled());
+    QVERIFY(stop->isChecked());
+    QCOMPARE(SmokingNote(), kStopSmokingNote);
+    QCOMPARE(Benefit(), QStringLiteral(" |  | "));
+    QCOMPARE(pulsaris::testing::StaleResults(window), QStringList{});
+    window->findChild<QAction*>("CopierResultats1")->trigger();
+    QVERIFY(!QApplication::clipboard()->text().contains(QStringLiteral("Si le patient")));
+    auto* label = Find<QLabel>(window, "smokingNote");
+    QVERIFY(label->fontMetrics().horizontalAdvance(kStopSmokingNote) <=
+            label->contentsRect().width());
+    Pick("sex", 1);
+    QVERIFY(stop->isEnabled());
+    QCOMPARE(SmokingNote(), QString());
+    Pick("sex", 0);
+    Pick("smoker", 0);
+    QVERIFY(!stop->isEnabled());
+    QCOMPARE(SmokingNote(), QString());
+    Pick("smoker", 1);
+    QCOMPARE(SmokingNote(), kStopSmokingNote);
+    QTest::keyClick(EditNamed("age"), Qt::Key_Down);
+    QVERIFY(stop->isEnabled());
+    QCOMPARE(SmokingNote(), QString());
+    QCOMPARE(Benefit(), QStringLiteral("30.0 % | 0.2 points | 500"));
   }
 
   // The LDL-C reduction is in the window's unit and switches with the cholesterols; its hint and
@@ -717,7 +805,7 @@ class TestScore2Window : public MainWindowTest {
     window->Infos1Click();
     QCOMPARE(dialogs->informations.size(), 1);
     QVERIFY(dialogs->informations[0].startsWith(
-        QStringLiteral("Score2 1.1\r\nRisque cardio vasculaire à 10 ans en Europe (SCORE2, "
+        QStringLiteral("Score2 1.1\r\nRisque cardiovasculaire à 10 ans en Europe (SCORE2, "
                        "SCORE2-Diabète, SCORE2-OP).\r\n\r\n")));
     QVERIFY(dialogs->informations[0].contains(QStringLiteral("l'équipe Pulsaris")));
     // Where the benefit of a change comes from, and what it is worth.
@@ -749,17 +837,18 @@ class TestScore2Window : public MainWindowTest {
 
   void theTextsAWindowShows() {
     QStringList texts;
-    for (const char* name :
-         {"note", "guideline", "citation1", "citation2", "citation4", "citation3", "citation5"}) {
+    for (const char* name : {"ageLabel", "note", "guideline", "citation1", "citation2", "citation4",
+                             "citation3", "citation5"}) {
       texts << Find<QLabel>(window, name)->text();
     }
     QCOMPARE(
         texts,
         (QStringList{
-            "Pour les personnes sans maladie cardio vasculaire connue :\nSCORE2 de 40 à 69 ans, "
+            "Âge :",
+            "Pour les personnes sans maladie cardiovasculaire connue :\nSCORE2 de 40 à 69 ans, "
             "sans diabète ;\nSCORE2-Diabète de 40 à 69 ans, diabète de type 2 ;\nSCORE2-OP de "
             "70 à 89 ans, avec ou sans diabète.",
-            "Catégories des recommandations ESC 2021 de prévention cardio vasculaire ; avec un "
+            "Catégories des recommandations ESC 2021 de prévention cardiovasculaire ; avec un "
             "diabète de 40 à 69 ans, ESC 2023 diabète.",
             "SCORE2 working group and ESC Cardiovascular risk collaboration. Eur Heart J "
             "2021;42:2439-54",
