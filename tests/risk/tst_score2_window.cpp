@@ -878,13 +878,13 @@ class TestScore2Window : public MainWindowTest {
     const QString published = QStringLiteral("5.9 % | SCORE2 | Risque élevé | 4.20 mmol/L");
     const QString diabetes = QStringLiteral("11.0 % | SCORE2-Diabète | Risque élevé | 4.20 mmol/L");
     // clang-format off
-    QTest::newRow("total")                 << man + QStringList{"type total 7", "type total 5,5"} << "total" << "5,5" << published + " | 5.9 % | 0.0 points | ";
-    QTest::newRow("HDL")                   << man + QStringList{"type hdl 2", "type hdl 1,3"} << "hdl" << "1,3" << published + " | 5.9 % | 0.0 points | ";
-    QTest::newRow("both, switched to g/L") << man + QStringList{"type total 7", "type total 5,5", "type hdl 1,3", "pick unit 1"} << "total" << "2.13" << "5.9 % | SCORE2 | Risque élevé | 1.63 g/L | 5.9 % | 0.0 points | ";
+    QTest::newRow("total")                 << man + QStringList{"type total 7", "type total 5,5"} << "total" << "5,5" << published + " |  |  | ";
+    QTest::newRow("HDL")                   << man + QStringList{"type hdl 2", "type hdl 1,3"} << "hdl" << "1,3" << published + " |  |  | ";
+    QTest::newRow("both, switched to g/L") << man + QStringList{"type total 7", "type total 5,5", "type hdl 1,3", "pick unit 1"} << "total" << "2.13" << "5.9 % | SCORE2 | Risque élevé | 1.63 g/L |  |  | ";
     QTest::newRow("LDL-C reduction")       << man + QStringList{"type ldlReduction 1,0"} << "ldlReduction" << "1,0" << published + " | 4.6 % | 1.3 points | 77";
     QTest::newRow("PAS reduction")         << man + QStringList{"type systolicReduction 10,0"} << "systolicReduction" << "10,0" << published + " | 4.8 % | 1.1 points | 91";
-    QTest::newRow("eGFR")                  << diabetic + QStringList{"type egfr 60", "type egfr 90,0"} << "egfr" << "90,0" << diabetes + " | 11.0 % | 0.0 points | ";
-    QTest::newRow("HbA1c, switched to %")  << diabetic + QStringList{"type hba1c 70", "type hba1c 50,0", "pick hba1cUnit 0"} << "hba1c" << "6.725" << diabetes + " | 11.0 % | 0.0 points | ";
+    QTest::newRow("eGFR")                  << diabetic + QStringList{"type egfr 60", "type egfr 90,0"} << "egfr" << "90,0" << diabetes + " |  |  | ";
+    QTest::newRow("HbA1c, switched to %")  << diabetic + QStringList{"type hba1c 70", "type hba1c 50,0", "pick hba1cUnit 0"} << "hba1c" << "6.725" << diabetes + " |  |  | ";
     // clang-format on
   }
   void decimalComma() {
