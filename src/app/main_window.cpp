@@ -24,9 +24,10 @@ namespace pulsaris {
 
 namespace {
 
-// Room for the largest module window (FA's, 768 x 634 with its frame) beside the side bar, with a
-// few pixels to spare for a taller menu bar.
-constexpr QSize kStartSize(880, 680);
+// Room beside the side bar for the widest window (FA's, 768 x 634 with its frame) and the tallest
+// (Score2's risk chart, 568 x 677), with a few pixels to spare for a taller menu bar: a window
+// partly out of the area is not showing to a screen reader.
+constexpr QSize kStartSize(880, 724);
 
 struct ModuleEntry {
   TModule module;

@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -128,8 +129,12 @@ void ModuleWindow::ShowCompanion(ModuleWindow* companion) {
     connect(companion, &ModuleWindow::Closed, this,
             [this, companion] { std::erase(companions_, companion); });
     child = companion->OpenIn(area);
-    const QPoint beside(own->x() + own->width(), own->y());
-    const bool room = beside.x() + child->width() <= area->viewport()->width();
+    // Whole in the view where it can be: Qt tells a screen reader that a child partly out of the
+    // view is not showing.
+    const QSize view = area->viewport()->size();
+    const QPoint beside(own->x() + own->width(),
+                        std::clamp(own->y(), 0, std::max(0, view.height() - child->height())));
+    const bool room = beside.x() + child->width() <= view.width();
     child->move(room ? beside : QPoint(0, 0));
     emit CompanionOpened(companion);
   }

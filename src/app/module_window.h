@@ -58,7 +58,8 @@ class ModuleWindow : public QWidget {
   QAction* AddCopyResultsEntry(std::function<std::string()> summary);
   void AddMenuSeparator();
   // Shows a window that belongs to this one, such as a chart of its patient: opened in the same
-  // MDI area the first time (beside this window when there is room), brought to the front after.
+  // MDI area the first time (beside this window when there is room, whole in the view where the
+  // view can hold it), brought to the front after.
   // It takes the companion, which closes with this window.
   void ShowCompanion(ModuleWindow* companion);
 

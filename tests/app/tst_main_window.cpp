@@ -41,7 +41,7 @@ class TestMainWindow : public MainWindowTest {
 
   void startsAsTheLayoutSays() {
     QCOMPARE(form->windowTitle(), QStringLiteral("Pulsaris"));
-    QCOMPARE(form->size(), QSize(880, 680));
+    QCOMPARE(form->size(), QSize(880, 724));
     QCOMPARE(MenuBarTitles(), (QStringList{"&Options", "&Modules", "Fenêtre"}));
     QVERIFY(form->ClientArea()->subWindowList().isEmpty());
     QCOMPARE(form->StatusText(1),

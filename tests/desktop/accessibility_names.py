@@ -6,7 +6,7 @@ Usage: accessibility_names.py PROGRAM. Runs under an X server and a private sess
 keyboard through the "Modules" menu, then checks each control of each module window: it has
 a name, the name is not the value it shows, a result field says what it shows, and the
 keyboard reaches it (the arrows of a spin box through the keys of their field). Last, the
-Score2 risk chart: every cell an item of its own, named by its value."""
+Score2 risk chart: its frame showing, every cell an item of its own, named by its value."""
 
 import os
 import re
@@ -225,8 +225,8 @@ def run(application):
 
 def check_risk_chart(module_windows, side_bar_buttons, pyatspi):
     """The Score2 window, brought to the front by its side-bar button, opens its risk chart from
-    the keyboard (Alt+S, T); a screen reader reaches each cell of the chart's table by its value
-    and where it stands, the patient's cell saying so."""
+    the keyboard (Alt+S, T); its frame shows, and a screen reader reaches each cell of the chart's
+    table by its value and where it stands, the patient's cell saying so."""
     failures = []
     score2 = next(b for b in side_bar_buttons if b.name == "Score2")
     score2.queryAction().doAction(0)
@@ -236,6 +236,14 @@ def check_risk_chart(module_windows, side_bar_buttons, pyatspi):
         "the risk chart to open from the Score2 menu",
         lambda: next((w for w in module_windows() if w.name == "Tableau de risque"), None),
     )
+    # On screen, as the Score2 frame is: a screen reader passes over a frame not showing.
+    for frame in (chart, next(w for w in module_windows() if w.name == "Score2")):
+        if not has_state(frame, pyatspi.STATE_SHOWING):
+            extents = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            failures.append(
+                f"chart: the '{frame.name}' frame, at {extents.x},{extents.y} "
+                f"{extents.width}x{extents.height}, is not showing"
+            )
     table = wait_for(
         "the chart's table",
         lambda: next((n for n in descendants(chart) if n.getRoleName() == "table"), None),

@@ -56,7 +56,7 @@ class TestDesktopClientArea : public DesktopMainWindowTest {
     QTest::addColumn<QSize>("mainWindow");  // before the arrangement
     QTest::addColumn<QString>("arrangement");
     QTest::addColumn<QSize>("afterwards");  // the main window's size after it
-    const QSize start(880, 680);
+    const QSize start(880, 724);
     const QSize small(420, 320);
     QTest::newRow("cascade") << start << "WindowCascade1" << start;
     QTest::newRow("horizontal tiling") << start << "WindowTileHorizontal1" << start;
@@ -82,10 +82,14 @@ class TestDesktopClientArea : public DesktopMainWindowTest {
     QCOMPARE(Unreachable(form->ClientArea()), QString());
   }
 
-  // The largest window, FA's, fits the main window as it opens.
+  // The largest windows, FA's and Score2's risk chart, fit the main window as it opens.
   void noScrollBarsWhileEverythingFits() {
     form->Score1Click();
     form->FA1Click();
+    form->Score21Click();
+    form->ClientArea()->activeSubWindow()->findChild<QAction*>("Tableauderisque1")->trigger();
+    QCOMPARE(form->ClientArea()->activeSubWindow()->windowTitle(),
+             QStringLiteral("Tableau de risque"));
     QTest::qWait(50);
     QVERIFY(!form->ClientArea()->horizontalScrollBar()->isVisible());
     QVERIFY(!form->ClientArea()->verticalScrollBar()->isVisible());

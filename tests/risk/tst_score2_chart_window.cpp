@@ -1,6 +1,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QDebug>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -115,6 +116,38 @@ class TestScore2ChartWindow : public MainWindowTest {
     form->resize(725, 508);
     chart = OpenChart();
     QCOMPARE(chart->parentWidget()->pos(), QPoint(0, 0));
+  }
+
+  // Whole in the area's view wherever the area can hold it, the main window as it opens included,
+  // so that a screen reader is told it shows (Qt says a child partly out of the view is off the
+  // screen): beside the Score2 window when there is room, raised as far as its height needs.
+  void placedWholeInTheView_data() {
+    QTest::addColumn<QSize>("mainWindow");  // empty: as it opens
+    QTest::addColumn<int>("score2Top");
+    QTest::addColumn<bool>("beside");
+    // clang-format off
+    QTest::newRow("as the main window opens")                     << QSize()           << 0   << false;
+    QTest::newRow("wide and tall: beside")                        << QSize(1200, 900)  << 0   << true;
+    QTest::newRow("wide and tall, Score2 lower: beside it")       << QSize(1200, 900)  << 150 << true;
+    QTest::newRow("wide and tall, Score2 low: beside, raised")    << QSize(1200, 900)  << 300 << true;
+    // clang-format on
+  }
+  void placedWholeInTheView() {
+    QFETCH(QSize, mainWindow);
+    QFETCH(int, score2Top);
+    QFETCH(bool, beside);
+    if (!mainWindow.isEmpty()) form->resize(mainWindow);
+    QMdiSubWindow* own = form->ModuleReference(TModule::Score2);
+    own->move(0, score2Top);
+    QWidget* frame = OpenChart()->parentWidget();
+    const QRect view = form->ClientArea()->viewport()->rect();
+    QString where;
+    QDebug(&where) << frame->geometry() << "in" << view;
+    QVERIFY2(view.contains(frame->geometry()), qPrintable(where));
+    const int lowest = view.height() - frame->height();
+    QCOMPARE(frame->pos(), beside ? QPoint(own->width(), std::min(score2Top, lowest)) : QPoint());
+    const QAccessible::State state = QAccessible::queryAccessibleInterface(frame)->state();
+    QVERIFY(!state.invisible && !state.offscreen);
   }
 
   // The chart has no patient without its Score2 window: it closes with it, and the window menu
