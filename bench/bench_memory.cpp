@@ -4,10 +4,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "app/dialogs.h"
-#include "app/main_window.h"
-#include "app/startup.h"
 #include "process_stats.h"
+#include "shell/main_window.h"
+#include "shell/startup.h"
+#include "widgets/dialogs.h"
 
 using namespace pulsaris;
 

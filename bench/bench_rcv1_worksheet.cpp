@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/numeric_text.h"
+#include "core/numeric_text.h"
 #include "risk/rcv1_worksheet.h"
 
 using namespace pulsaris;

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "app/numeric_text.h"
+#include "core/numeric_text.h"
 #include "risk/score_model.h"
 
 using namespace pulsaris;

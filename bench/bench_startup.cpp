@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QTest>
 
-#include "app/main_window.h"
-#include "app/startup.h"
 #include "process_stats.h"
+#include "shell/main_window.h"
+#include "shell/startup.h"
 
 using namespace pulsaris;
 

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "app/numeric_text.h"
+#include "core/numeric_text.h"
 #include "walk_test/walk_model.h"
 #include "walk_test/walk_report.h"
 

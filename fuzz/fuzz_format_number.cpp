@@ -23,8 +23,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/float_checks.h"
-#include "app/numeric_text.h"
+#include "core/float_checks.h"
+#include "core/numeric_text.h"
 #include "fuzz_check.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "app/float_checks.h"
+#include "core/float_checks.h"
 
 namespace pulsaris {
 

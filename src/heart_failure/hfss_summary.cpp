@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/report_text.h"
+#include "core/report_text.h"
 
 namespace pulsaris {
 

@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <utility>
 
-#include "app/clipboard_text.h"
-#include "app/float_checks.h"
-#include "app/numeric_text.h"
+#include "core/float_checks.h"
+#include "core/numeric_text.h"
 #include "heart_failure/hfss_model.h"
 #include "heart_failure/hfss_summary.h"
 #include "ui_hfss_window.h"
+#include "widgets/clipboard_text.h"
 
 namespace pulsaris {
 

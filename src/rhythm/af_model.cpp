@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "app/numeric_text.h"
+#include "core/numeric_text.h"
 #include "rhythm/creatinine_units.h"
 
 // CHA2DS2-VA: 2024 ESC guidelines for the management of atrial fibrillation, Van Gelder IC et

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/report_text.h"
+#include "core/report_text.h"
 
 namespace pulsaris {
 

@@ -3,12 +3,12 @@
 #include <QPlainTextEdit>
 #include <optional>
 
-#include "app/clipboard_text.h"
-#include "app/controls/unit_switch.h"
-#include "app/numeric_text.h"
+#include "core/numeric_text.h"
 #include "rhythm/af_summary.h"
 #include "rhythm/creatinine_units.h"
 #include "ui_af_window.h"
+#include "widgets/clipboard_text.h"
+#include "widgets/controls/unit_switch.h"
 
 namespace pulsaris {
 

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/controls/result_marks.h"
-#include "app/module_window.h"
 #include "rhythm/af_model.h"
+#include "widgets/controls/result_marks.h"
+#include "widgets/module_window.h"
 
 class QLineEdit;
 class QPlainTextEdit;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/unit_text.h"
+#include "core/unit_text.h"
 
 namespace pulsaris {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/float_checks.h"
-#include "app/numeric_text.h"
+#include "core/float_checks.h"
+#include "core/numeric_text.h"
 
 namespace pulsaris {
 

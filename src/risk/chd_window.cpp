@@ -1,12 +1,12 @@
 #include "risk/chd_window.h"
 
-#include "app/clipboard_text.h"
-#include "app/controls/unit_switch.h"
-#include "app/float_checks.h"
-#include "app/numeric_text.h"
+#include "core/float_checks.h"
+#include "core/numeric_text.h"
 #include "risk/cholesterol_units.h"
 #include "risk/risk_summary.h"
 #include "ui_chd_window.h"
+#include "widgets/clipboard_text.h"
+#include "widgets/controls/unit_switch.h"
 
 namespace pulsaris {
 

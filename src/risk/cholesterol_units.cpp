@@ -1,6 +1,6 @@
 #include "risk/cholesterol_units.h"
 
-#include "app/float_checks.h"
+#include "core/float_checks.h"
 
 namespace pulsaris {
 

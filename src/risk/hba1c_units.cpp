@@ -1,6 +1,6 @@
 #include "risk/hba1c_units.h"
 
-#include "app/float_checks.h"
+#include "core/float_checks.h"
 
 namespace pulsaris {
 

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "app/float_checks.h"
-#include "app/numeric_text.h"
+#include "core/float_checks.h"
+#include "core/numeric_text.h"
 
 namespace pulsaris {
 

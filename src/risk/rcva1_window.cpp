@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "app/clipboard_text.h"
-#include "app/numeric_text.h"
+#include "core/numeric_text.h"
 #include "risk/risk_summary.h"
 #include "ui_rcva1_window.h"
+#include "widgets/clipboard_text.h"
 
 namespace pulsaris {
 

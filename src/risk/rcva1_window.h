@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "app/controls/result_marks.h"
-#include "app/module_window.h"
 #include "risk/rcv1_worksheet.h"
+#include "widgets/controls/result_marks.h"
+#include "widgets/module_window.h"
 
 namespace Ui {
 class Tfrcva1;

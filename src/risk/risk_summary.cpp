@@ -1,6 +1,6 @@
 #include "risk/risk_summary.h"
 
-#include "app/report_text.h"
+#include "core/report_text.h"
 #include "risk/score2_model.h"
 
 namespace pulsaris {

@@ -1,7 +1,7 @@
 #include "risk/score2_benefit.h"
 
-#include "app/float_checks.h"
-#include "app/numeric_text.h"
+#include "core/float_checks.h"
+#include "core/numeric_text.h"
 #include "risk/score2_model.h"
 
 namespace pulsaris {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/numeric_text.h"
+#include "core/numeric_text.h"
 
 // The charts' bands: 2021 ESC Guidelines on cardiovascular disease prevention in clinical
 // practice, figures of SCORE2 and SCORE2-OP risk charts.

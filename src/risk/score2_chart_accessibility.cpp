@@ -5,8 +5,8 @@
 #include <QPointer>
 #include <QWindow>
 
-#include "app/controls/accessible_factory.h"
 #include "risk/score2_chart_view.h"
+#include "widgets/controls/accessible_factory.h"
 
 namespace pulsaris {
 

@@ -3,7 +3,7 @@
 #include <QAccessible>
 #include <QPainter>
 
-#include "app/float_checks.h"
+#include "core/float_checks.h"
 #include "risk/score2_chart.h"
 #include "risk/score2_chart_accessibility.h"
 

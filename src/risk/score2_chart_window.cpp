@@ -1,6 +1,6 @@
 #include "risk/score2_chart_window.h"
 
-#include "app/clipboard_text.h"
+#include "widgets/clipboard_text.h"
 
 namespace pulsaris {
 

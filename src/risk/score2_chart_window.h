@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/module_window.h"
 #include "risk/score2_chart_view.h"
+#include "widgets/module_window.h"
 
 namespace pulsaris {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "app/float_checks.h"
-#include "app/numeric_text.h"
+#include "core/float_checks.h"
+#include "core/numeric_text.h"
 
 // The models and their constants, as the supplementary tables print them:
 // SCORE2 working group and ESC Cardiovascular risk collaboration. SCORE2 risk prediction

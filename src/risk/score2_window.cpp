@@ -1,9 +1,7 @@
 #include "risk/score2_window.h"
 
-#include "app/clipboard_text.h"
-#include "app/controls/unit_switch.h"
-#include "app/float_checks.h"
-#include "app/numeric_text.h"
+#include "core/float_checks.h"
+#include "core/numeric_text.h"
 #include "risk/cholesterol_units.h"
 #include "risk/hba1c_units.h"
 #include "risk/risk_summary.h"
@@ -11,6 +9,8 @@
 #include "risk/score2_colours.h"
 #include "risk/score2_model.h"
 #include "ui_score2_window.h"
+#include "widgets/clipboard_text.h"
+#include "widgets/controls/unit_switch.h"
 
 namespace pulsaris {
 

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "app/controls/result_marks.h"
-#include "app/module_window.h"
 #include "risk/score2_model.h"
+#include "widgets/controls/result_marks.h"
+#include "widgets/module_window.h"
 
 namespace Ui {
 class TFscore2;

@@ -1,12 +1,12 @@
 #include "risk/score_window.h"
 
-#include "app/clipboard_text.h"
-#include "app/float_checks.h"
-#include "app/numeric_text.h"
+#include "core/float_checks.h"
+#include "core/numeric_text.h"
 #include "risk/cholesterol_units.h"
 #include "risk/risk_summary.h"
 #include "risk/score_model.h"
 #include "ui_score_window.h"
+#include "widgets/clipboard_text.h"
 
 namespace pulsaris {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "app/controls/result_marks.h"
-#include "app/module_window.h"
+#include "widgets/controls/result_marks.h"
+#include "widgets/module_window.h"
 
 namespace Ui {
 class TFscore;

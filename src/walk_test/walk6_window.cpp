@@ -4,13 +4,13 @@
 #include <QLocale>
 #include <QPrinter>
 
-#include "app/clipboard_text.h"
-#include "app/dialogs.h"
-#include "app/float_checks.h"
-#include "app/numeric_text.h"
+#include "core/float_checks.h"
+#include "core/numeric_text.h"
 #include "ui_walk6_window.h"
 #include "walk_test/walk_model.h"
 #include "walk_test/walk_printing.h"
+#include "widgets/clipboard_text.h"
+#include "widgets/dialogs.h"
 
 namespace pulsaris {
 

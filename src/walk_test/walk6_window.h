@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "app/controls/result_marks.h"
-#include "app/module_window.h"
 #include "walk_test/walk_report.h"
+#include "widgets/controls/result_marks.h"
+#include "widgets/module_window.h"
 
 namespace Ui {
 class TFwalk;

@@ -1,6 +1,6 @@
 #include "walk_test/walk_model.h"
 
-#include "app/float_checks.h"
+#include "core/float_checks.h"
 
 namespace pulsaris {
 

@@ -8,7 +8,7 @@
 #include <QStandardPaths>
 #include <algorithm>
 
-#include "app/float_checks.h"
+#include "core/float_checks.h"
 #include "walk_test/walk_print_layout.h"
 
 namespace pulsaris {

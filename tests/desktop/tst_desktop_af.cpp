@@ -7,12 +7,12 @@
 #include <QScopeGuard>
 #include <QTest>
 
-#include "app/controls/choice_controls.h"
-#include "app/controls/result_marks.h"
-#include "app/numeric_text.h"
+#include "core/numeric_text.h"
 #include "rhythm/af_window.h"
 #include "risk/score2_window.h"
 #include "support/desktop_test_support.h"
+#include "widgets/controls/choice_controls.h"
+#include "widgets/controls/result_marks.h"
 
 using namespace pulsaris;
 using namespace pulsaris::testing;

@@ -8,12 +8,12 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/controls/edit.h"
 #include "heart_failure/hfss_window.h"
 #include "risk/chd_window.h"
 #include "risk/score_window.h"
 #include "support/desktop_test_support.h"
 #include "walk_test/walk6_window.h"
+#include "widgets/controls/edit.h"
 
 using namespace pulsaris;
 using namespace pulsaris::testing;

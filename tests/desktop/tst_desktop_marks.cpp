@@ -7,10 +7,10 @@
 #include <QScreen>
 #include <QTest>
 
-#include "app/controls/edit.h"
-#include "app/controls/result_marks.h"
 #include "risk/score_window.h"
 #include "support/desktop_test_support.h"
+#include "widgets/controls/edit.h"
+#include "widgets/controls/result_marks.h"
 
 using namespace pulsaris;
 using namespace pulsaris::testing;

@@ -3,9 +3,9 @@
 #include <QScreen>
 #include <QTest>
 
-#include "app/main_window.h"
-#include "app/window_placement.h"
+#include "shell/main_window.h"
 #include "support/desktop_test_support.h"
+#include "widgets/window_placement.h"
 
 using namespace pulsaris;
 using namespace pulsaris::testing;

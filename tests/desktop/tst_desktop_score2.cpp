@@ -8,11 +8,11 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/controls/choice_controls.h"
-#include "app/controls/edit.h"
-#include "app/controls/result_marks.h"
 #include "risk/score2_window.h"
 #include "support/desktop_test_support.h"
+#include "widgets/controls/choice_controls.h"
+#include "widgets/controls/edit.h"
+#include "widgets/controls/result_marks.h"
 
 using namespace pulsaris;
 using namespace pulsaris::testing;

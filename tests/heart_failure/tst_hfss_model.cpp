@@ -6,7 +6,7 @@
 #include <optional>
 #include <variant>
 
-#include "app/numeric_text.h"
+#include "core/numeric_text.h"
 #include "heart_failure/hfss_model.h"
 
 using namespace pulsaris;

@@ -7,16 +7,16 @@
 #include <optional>
 #include <vector>
 
-#include "app/controls/choice_controls.h"
-#include "app/controls/edit.h"
-#include "app/controls/result_marks.h"
-#include "app/controls/up_down.h"
-#include "app/float_checks.h"
-#include "app/numeric_text.h"
+#include "core/float_checks.h"
+#include "core/numeric_text.h"
 #include "monkey/af_rules.h"
 #include "monkey/unit_switch_oracle.h"
 #include "support/exact_decimal.h"
 #include "support/monkey.h"
+#include "widgets/controls/choice_controls.h"
+#include "widgets/controls/edit.h"
+#include "widgets/controls/result_marks.h"
+#include "widgets/controls/up_down.h"
 
 namespace pulsaris::testing {
 

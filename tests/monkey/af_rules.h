@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/float_checks.h"
-#include "app/numeric_text.h"
+#include "core/float_checks.h"
+#include "core/numeric_text.h"
 #include "support/exact_decimal.h"
 
 // The atrial fibrillation rules as the FA monkey's oracle reads them from the published sources,

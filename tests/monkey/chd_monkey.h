@@ -3,16 +3,16 @@
 #include <QProgressBar>
 #include <cmath>
 
-#include "app/controls/choice_controls.h"
-#include "app/controls/edit.h"
-#include "app/controls/up_down.h"
-#include "app/float_checks.h"
-#include "app/numeric_text.h"
+#include "core/float_checks.h"
+#include "core/numeric_text.h"
 #include "monkey/unit_switch_oracle.h"
 #include "risk/chd_model.h"
 #include "risk/chd_window.h"
 #include "support/exact_decimal.h"
 #include "support/monkey.h"
+#include "widgets/controls/choice_controls.h"
+#include "widgets/controls/edit.h"
+#include "widgets/controls/up_down.h"
 
 namespace pulsaris::testing {
 

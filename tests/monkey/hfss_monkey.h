@@ -4,13 +4,13 @@
 #include <array>
 #include <utility>
 
-#include "app/controls/choice_controls.h"
-#include "app/controls/edit.h"
-#include "app/controls/up_down.h"
-#include "app/numeric_text.h"
+#include "core/numeric_text.h"
 #include "heart_failure/hfss_model.h"
 #include "heart_failure/hfss_window.h"
 #include "support/monkey.h"
+#include "widgets/controls/choice_controls.h"
+#include "widgets/controls/edit.h"
+#include "widgets/controls/up_down.h"
 
 namespace pulsaris::testing {
 

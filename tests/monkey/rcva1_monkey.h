@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/controls/choice_controls.h"
-#include "app/controls/edit.h"
-#include "app/controls/up_down.h"
-#include "app/numeric_text.h"
+#include "core/numeric_text.h"
 #include "risk/rcv1_worksheet.h"
 #include "risk/rcva1_window.h"
 #include "support/monkey.h"
+#include "widgets/controls/choice_controls.h"
+#include "widgets/controls/edit.h"
+#include "widgets/controls/up_down.h"
 
 namespace pulsaris::testing {
 

@@ -5,17 +5,17 @@
 #include <optional>
 #include <string>
 
-#include "app/controls/choice_controls.h"
-#include "app/controls/edit.h"
-#include "app/controls/result_marks.h"
-#include "app/controls/up_down.h"
-#include "app/float_checks.h"
-#include "app/numeric_text.h"
+#include "core/float_checks.h"
+#include "core/numeric_text.h"
 #include "monkey/unit_switch_oracle.h"
 #include "risk/risk_summary.h"
 #include "risk/score2_window.h"
 #include "support/exact_decimal.h"
 #include "support/monkey.h"
+#include "widgets/controls/choice_controls.h"
+#include "widgets/controls/edit.h"
+#include "widgets/controls/result_marks.h"
+#include "widgets/controls/up_down.h"
 
 namespace pulsaris::testing {
 

@@ -7,14 +7,14 @@
 #include <string>
 #include <string_view>
 
-#include "app/controls/choice_controls.h"
-#include "app/controls/edit.h"
-#include "app/controls/up_down.h"
-#include "app/float_checks.h"
-#include "app/numeric_text.h"
+#include "core/float_checks.h"
+#include "core/numeric_text.h"
 #include "risk/score_model.h"
 #include "risk/score_window.h"
 #include "support/monkey.h"
+#include "widgets/controls/choice_controls.h"
+#include "widgets/controls/edit.h"
+#include "widgets/controls/up_down.h"
 
 namespace pulsaris::testing {
 

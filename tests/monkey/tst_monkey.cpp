@@ -4,8 +4,7 @@
 #include <QTest>
 #include <cstdio>
 
-#include "app/controls/up_down.h"
-#include "app/numeric_text.h"
+#include "core/numeric_text.h"
 #include "monkey/af_monkey.h"
 #include "monkey/chd_monkey.h"
 #include "monkey/hfss_monkey.h"
@@ -15,6 +14,7 @@
 #include "monkey/walk6_monkey.h"
 #include "support/gui_test_support.h"
 #include "support/monkey.h"
+#include "widgets/controls/up_down.h"
 
 using namespace pulsaris;
 using namespace pulsaris::testing;

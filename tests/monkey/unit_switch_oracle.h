@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/float_checks.h"
-#include "app/numeric_text.h"
+#include "core/float_checks.h"
+#include "core/numeric_text.h"
 #include "support/exact_decimal.h"
 #include "support/monkey.h"
 

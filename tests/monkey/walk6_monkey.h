@@ -3,16 +3,16 @@
 #include <QClipboard>
 #include <optional>
 
-#include "app/controls/choice_controls.h"
-#include "app/controls/edit.h"
-#include "app/controls/result_marks.h"
-#include "app/controls/up_down.h"
-#include "app/float_checks.h"
-#include "app/numeric_text.h"
+#include "core/float_checks.h"
+#include "core/numeric_text.h"
 #include "support/monkey.h"
 #include "walk_test/walk6_window.h"
 #include "walk_test/walk_model.h"
 #include "walk_test/walk_report.h"
+#include "widgets/controls/choice_controls.h"
+#include "widgets/controls/edit.h"
+#include "widgets/controls/result_marks.h"
+#include "widgets/controls/up_down.h"
 
 namespace pulsaris::testing {
 

@@ -2,8 +2,8 @@
 #include <cmath>
 #include <limits>
 
-#include "app/numeric_text.h"
-#include "app/unit_text.h"
+#include "core/numeric_text.h"
+#include "core/unit_text.h"
 #include "rhythm/af_model.h"
 #include "rhythm/creatinine_units.h"
 
@@ -446,7 +446,7 @@ class TestAfModel : public QObject {
   // a stop or without a dose.
   void cautions_data() {
     QTest::addColumn<TAfInputs>("inputs");
-    QTest::addColumn<QString>("cautions");  // apixaban, rivaroxaban, edoxaban, dabigatran: 1 or 0
+    QTest::addColumn<QString>("cautions");   // apixaban, rivaroxaban, edoxaban, dabigatran: 1 or 0
     const TAfInputs high = HighClearance();  // 150.0 mL/min, 75 kg
     const TAfInputs middle = Patient(68, "90", "100");  // 79.6 mL/min
     const auto cirrhosis = [](TChildPugh childPugh) {

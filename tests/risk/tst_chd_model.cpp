@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/float_checks.h"
-#include "app/numeric_text.h"
+#include "core/float_checks.h"
+#include "core/numeric_text.h"
 #include "risk/chd_model.h"
 
 using namespace pulsaris;

@@ -5,13 +5,13 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/controls/choice_controls.h"
-#include "app/controls/edit.h"
-#include "app/controls/up_down.h"
-#include "app/numeric_text.h"
+#include "core/numeric_text.h"
 #include "risk/chd_window.h"
 #include "support/gui_test_support.h"
 #include "support/marks_test_support.h"
+#include "widgets/controls/choice_controls.h"
+#include "widgets/controls/edit.h"
+#include "widgets/controls/up_down.h"
 
 using namespace pulsaris;
 using namespace pulsaris::testing;

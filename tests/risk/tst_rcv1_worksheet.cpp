@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/float_checks.h"
-#include "app/numeric_text.h"
+#include "core/float_checks.h"
+#include "core/numeric_text.h"
 #include "risk/rcv1_worksheet.h"
 
 using namespace pulsaris;

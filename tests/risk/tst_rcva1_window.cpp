@@ -7,12 +7,12 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/controls/choice_controls.h"
-#include "app/controls/edit.h"
-#include "app/numeric_text.h"
+#include "core/numeric_text.h"
 #include "risk/rcva1_window.h"
 #include "support/gui_test_support.h"
 #include "support/marks_test_support.h"
+#include "widgets/controls/choice_controls.h"
+#include "widgets/controls/edit.h"
 
 using namespace pulsaris;
 using namespace pulsaris::testing;

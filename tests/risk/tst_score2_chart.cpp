@@ -1,7 +1,7 @@
 #include <QTest>
 #include <cmath>
 
-#include "app/numeric_text.h"
+#include "core/numeric_text.h"
 #include "risk/score2_chart.h"
 
 using namespace pulsaris;

@@ -1,8 +1,8 @@
 #include <QTest>
 #include <cmath>
 
-#include "app/float_checks.h"
-#include "app/numeric_text.h"
+#include "core/float_checks.h"
+#include "core/numeric_text.h"
 #include "risk/hba1c_units.h"
 #include "risk/score2_model.h"
 

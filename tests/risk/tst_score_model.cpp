@@ -1,7 +1,7 @@
 #include <QTest>
 
-#include "app/float_checks.h"
-#include "app/numeric_text.h"
+#include "core/float_checks.h"
+#include "core/numeric_text.h"
 #include "risk/cholesterol_units.h"
 #include "risk/score_model.h"
 

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "app/startup.h"
+#include "shell/startup.h"
 #include "support/gui_test_support.h"
 
 namespace pulsaris::testing {

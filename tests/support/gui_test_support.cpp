@@ -2,9 +2,9 @@
 
 #include <QClipboard>
 
-#include "app/controls/up_down.h"
-#include "app/numeric_text.h"
-#include "app/startup.h"
+#include "core/numeric_text.h"
+#include "shell/startup.h"
+#include "widgets/controls/up_down.h"
 
 namespace pulsaris::testing {
 

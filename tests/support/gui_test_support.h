@@ -9,9 +9,9 @@
 #include <functional>
 #include <memory>
 
-#include "app/dialogs.h"
-#include "app/main_window.h"
-#include "app/module_window.h"
+#include "shell/main_window.h"
+#include "widgets/dialogs.h"
+#include "widgets/module_window.h"
 
 namespace pulsaris::testing {
 

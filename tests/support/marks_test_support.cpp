@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "app/controls/result_marks.h"
 #include "support/gui_test_support.h"
+#include "widgets/controls/result_marks.h"
 
 namespace pulsaris::testing {
 

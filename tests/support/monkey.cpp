@@ -12,10 +12,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/controls/choice_controls.h"
-#include "app/controls/up_down.h"
-#include "app/float_checks.h"
-#include "app/numeric_text.h"
+#include "core/float_checks.h"
+#include "core/numeric_text.h"
+#include "widgets/controls/choice_controls.h"
+#include "widgets/controls/up_down.h"
 
 namespace pulsaris::testing {
 

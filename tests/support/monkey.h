@@ -14,7 +14,7 @@
 #include <optional>
 #include <random>
 
-#include "app/main_window.h"
+#include "shell/main_window.h"
 #include "support/gui_test_support.h"
 
 class QLineEdit;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/float_checks.h"
-#include "app/numeric_text.h"
+#include "core/float_checks.h"
+#include "core/numeric_text.h"
 #include "walk_test/walk_model.h"
 
 using namespace pulsaris;

@@ -12,14 +12,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/controls/edit.h"
-#include "app/dialogs.h"
-#include "app/float_checks.h"
-#include "app/platform_print.h"
+#include "core/float_checks.h"
 #include "support/gui_test_support.h"
 #include "support/marks_test_support.h"
 #include "walk_test/walk6_window.h"
 #include "walk_test/walk_printing.h"
+#include "widgets/controls/edit.h"
+#include "widgets/dialogs.h"
+#include "widgets/platform_print.h"
 
 using namespace pulsaris;
 using namespace pulsaris::testing;

@@ -1,7 +1,0 @@
-#include "app/platform_print.h"
-
-namespace pulsaris {
-
-bool PrintDialogTakesPdfFile() { return false; }
-
-}  // namespace pulsaris

@@ -1,0 +1,7 @@
+#include "widgets/platform_print.h"
+
+namespace pulsaris {
+
+bool PrintDialogTakesPdfFile() { return true; }
+
+}  // namespace pulsaris
