@@ -151,15 +151,16 @@ void Tfchd::RecalculateIfCholesterolGiven(const Edit& edit) {
 }
 
 void Tfchd::ComboBox2Click() {
-  const int selected = ui->ComboBox2->ItemIndex();
-  if (selected == kGrams) {
+  SwitchUnitTexts(*ui->ComboBox2, {ui->Edit4, ui->Edit5}, kCholesterolConversions);
+  // Named once the texts are in it: a refused switch throws first, leaving the list, the texts
+  // and the ranges named as they were.
+  if (ui->ComboBox2->ItemIndex() == kGrams) {
     ui->Edit4->setStatusTip(QStringLiteral("[0.78 - 4.68] g/L"));
     ui->Edit5->setStatusTip(QStringLiteral("[0.12 - 1.95] g/L"));
   } else {
     ui->Edit4->setStatusTip(QStringLiteral("[2 - 12] mmol/L"));
     ui->Edit5->setStatusTip(QStringLiteral("[0.3 - 5] mmol/L"));
   }
-  SwitchUnitTexts(*ui->ComboBox2, {ui->Edit4, ui->Edit5}, kCholesterolConversions);
   Recalculate();
 }
 

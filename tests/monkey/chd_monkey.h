@@ -169,8 +169,6 @@ class ChdMonkey final : public ModuleMonkey {
   // The hints name the unit picked before any text is converted.
   void ComboBox2Click() {
     const bool grams = o_.comboBox2 == kGrams;
-    o_.totalHint = grams ? QStringLiteral("[0.78 - 4.68] g/L") : QStringLiteral("[2 - 12] mmol/L");
-    o_.hdlHint = grams ? QStringLiteral("[0.12 - 1.95] g/L") : QStringLiteral("[0.3 - 5] mmol/L");
     // Two decimals either way, through the factor 2.58 mmol/L per g/L.
     const UnitSwitchWay toMmol{[](const Fraction& v) { return v * MakeFraction(258, 100); },
                                &GramsToMmolExtended, 2, 2};
@@ -178,6 +176,11 @@ class ChdMonkey final : public ModuleMonkey {
                                 &MmolToGramsExtended, 2, 2};
     SwitchShadowTexts(o_.comboBox2, o_.tag, {&o_.edits[kTotal], &o_.edits[kHdl]},
                       grams ? toGrams : toMmol, grams ? toMmol : toGrams);
+    // The ranges name the unit the texts are in after the switch, which a refusal leaves.
+    const bool inGrams = o_.comboBox2 == kGrams;
+    o_.totalHint =
+        inGrams ? QStringLiteral("[0.78 - 4.68] g/L") : QStringLiteral("[2 - 12] mmol/L");
+    o_.hdlHint = inGrams ? QStringLiteral("[0.12 - 1.95] g/L") : QStringLiteral("[0.3 - 5] mmol/L");
     Recalculate();
   }
 

@@ -386,6 +386,18 @@ class TestChdWindow : public MainWindowTest {
     QCOMPARE(Results(), kStartResults);
   }
 
+  // An HDL with no mmol/L equivalent: the switch refuses, and the list, the texts and the ranges
+  // named in the hints all stay in g/L.
+  void refusedUnitSwitchKeepsTheRangesNamed() {
+    PasteInto(EditNamed("Edit5"), QStringLiteral("1e4932"));
+    dialogs->errors.clear();
+    Pick("ComboBox2", 0);  // mmol/L
+    QCOMPARE(dialogs->errors, QStringList{QString::fromUtf8("Débordement en virgule flottante.")});
+    QCOMPARE(Units()->ItemIndex(), 1);
+    QCOMPARE(TextOf(window, "Edit5"), QStringLiteral("1e4932"));
+    CompareHints(QStringLiteral("[0.78 - 4.68] g/L"), QStringLiteral("[0.12 - 1.95] g/L"));
+  }
+
   void pressuresTooCloseShowErreur() {
     TypeInto(EditNamed("Edit3"), QStringLiteral("145"));
     QCOMPARE(Results(), (QStringList{"Erreur", "6.5 %", "1.6", "3.8%"}));
