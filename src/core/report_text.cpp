@@ -37,4 +37,11 @@ std::string Measure(std::string_view name, std::string_view value, std::string_v
   return text;
 }
 
+std::string InSentence(std::string text) {
+  if (text.starts_with("\xC3\x89")) return "\xC3\xA9" + text.substr(2);
+  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z')
+    text[0] = static_cast<char>(text[0] - 'A' + 'a');
+  return text;
+}
+
 }  // namespace pulsaris

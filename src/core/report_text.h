@@ -18,4 +18,7 @@ std::string Labelled(std::string_view label, std::string_view value);
 // "name value unit", each part only when given; an empty value drops its unit as well.
 std::string Measure(std::string_view name, std::string_view value, std::string_view unit);
 
+// A list item as it reads inside a sentence: "Faible" reads "faible", "Élevé" "élevé".
+std::string InSentence(std::string text);
+
 }  // namespace pulsaris

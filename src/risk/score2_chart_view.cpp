@@ -5,7 +5,6 @@
 
 #include "core/float_checks.h"
 #include "risk/score2_chart.h"
-#include "risk/score2_chart_accessibility.h"
 
 namespace pulsaris {
 
@@ -43,7 +42,6 @@ TChartPicture PictureFor(const std::optional<TScore2Inputs>& patient) {
 
 Score2ChartView::Score2ChartView(PatientSource patient, QWidget* parent)
     : QWidget(parent), patient_(std::move(patient)) {
-  InstallChartAccessibility();
   setObjectName(QStringLiteral("chart"));
   setAccessibleName(QStringLiteral("Tableau de risque"));
   setFixedSize(ChartPictureSize());

@@ -1,5 +1,6 @@
 #include "risk/score2_chart_window.h"
 
+#include "risk/score2_chart_accessibility.h"
 #include "widgets/clipboard_text.h"
 
 namespace pulsaris {
@@ -9,10 +10,17 @@ namespace {
 // Twice the screen's pixels: sharp once pasted into a letter or printed.
 constexpr qreal kCopyScale = 2;
 
+// A screen reader asks for the view's interface as it appears: the table interface is installed
+// before the view is made.
+Score2ChartView* NewAccessibleView(Score2ChartView::PatientSource patient, QWidget* parent) {
+  InstallChartAccessibility();
+  return new Score2ChartView(std::move(patient), parent);
+}
+
 }  // namespace
 
 TFscore2Chart::TFscore2Chart(Score2ChartView::PatientSource patient, QWidget* parent)
-    : ModuleWindow(parent), view_(new Score2ChartView(std::move(patient), this)) {
+    : ModuleWindow(parent), view_(NewAccessibleView(std::move(patient), this)) {
   setObjectName(QStringLiteral("TFscore2Chart"));
   SetFrame(QStringLiteral("Tableau de risque"), view_->size(),
            QStringLiteral(":/sidebar/score2.svg"), QStringLiteral("&Tableau"));

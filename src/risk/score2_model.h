@@ -3,8 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "risk/score2_benefit.h"  // what a change of treatment or habit gives
-
 namespace pulsaris {
 
 enum class TScore2Region { Low, Moderate, High, VeryHigh };

@@ -8,7 +8,7 @@
 #include "core/float_checks.h"
 #include "core/numeric_text.h"
 #include "monkey/unit_switch_oracle.h"
-#include "risk/risk_summary.h"
+#include "risk/score2_summary.h"
 #include "risk/score2_window.h"
 #include "support/exact_decimal.h"
 #include "support/monkey.h"
