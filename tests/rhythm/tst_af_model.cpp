@@ -55,6 +55,11 @@ TAfInputs With(TAfInputs inputs, bool TAfInputs::*box) {
   return inputs;
 }
 
+// A change that declares a cirrhosis of the given class.
+auto Cirrhosis(TChildPugh childPugh) {
+  return [childPugh](TAfInputs& i) { i.childPugh = childPugh; };
+}
+
 // A man of 68 (140 - 68 = 72, so that Cockcroft-Gault is 88.4 x weight / creatinine in µmol/L) and
 // 75 kg, creatinine 5 mg/L (44.2 µmol/L): a clearance of 150.0 mL/min, where no drug is reduced.
 TAfInputs HighClearance() { return Patient(68, "75", "5", kMg); }
@@ -418,13 +423,10 @@ class TestAfModel : public QObject {
     QTest::addColumn<TDoacDose>("edoxaban");
     QTest::addColumn<TDoacDose>("dabigatran");
     const TAfInputs high = HighClearance();
-    const auto cirrhosis = [](TChildPugh childPugh) {
-      return [childPugh](TAfInputs& i) { i.childPugh = childPugh; };
-    };
     // clang-format off
-    QTest::newRow("Child-Pugh A")                  << With(high, cirrhosis(TChildPugh::A)) << S << S << S << S;
-    QTest::newRow("Child-Pugh B")                  << With(high, cirrhosis(TChildPugh::B)) << S << CI << S << S;
-    QTest::newRow("Child-Pugh C")                  << With(high, cirrhosis(TChildPugh::C)) << NR << CI << NR << CI;
+    QTest::newRow("Child-Pugh A")                  << With(high, Cirrhosis(TChildPugh::A)) << S << S << S << S;
+    QTest::newRow("Child-Pugh B")                  << With(high, Cirrhosis(TChildPugh::B)) << S << CI << S << S;
+    QTest::newRow("Child-Pugh C")                  << With(high, Cirrhosis(TChildPugh::C)) << NR << CI << NR << CI;
     QTest::newRow("liver enzymes above 2 N")       << With(high, &TAfInputs::liverDisease) << S << S << S << NR;
     QTest::newRow("strong inducer")                << With(high, &TAfInputs::strongInducer) << S << NR << S << NR;
     QTest::newRow("HIV protease inhibitor")        << With(high, &TAfInputs::hivProteaseInhibitor) << NR << NR << NR << NR;
@@ -432,11 +434,11 @@ class TestAfModel : public QObject {
     QTest::newRow("amiodarone")                    << With(high, &TAfInputs::amiodarone) << S << S << S << S;
     QTest::newRow("clarithromycin")                << With(high, &TAfInputs::clarithromycin) << S << S << S << S;
     QTest::newRow("SSRI or SNRI")                  << With(high, &TAfInputs::ssriOrSnri) << S << S << S << S;
-    QTest::newRow("Child-Pugh B and inducer")      << With(With(high, cirrhosis(TChildPugh::B)), &TAfInputs::strongInducer) << S << CI << S << NR;
-    QTest::newRow("Child-Pugh C and inducer")      << With(With(high, cirrhosis(TChildPugh::C)), &TAfInputs::strongInducer) << NR << CI << NR << CI;
+    QTest::newRow("Child-Pugh B and inducer")      << With(With(high, Cirrhosis(TChildPugh::B)), &TAfInputs::strongInducer) << S << CI << S << NR;
+    QTest::newRow("Child-Pugh C and inducer")      << With(With(high, Cirrhosis(TChildPugh::C)), &TAfInputs::strongInducer) << NR << CI << NR << CI;
     QTest::newRow("enzymes and ciclosporin")       << With(With(high, &TAfInputs::liverDisease), &TAfInputs::ciclosporin) << S << S << R << CI;
     QTest::newRow("tacrolimus, clearance 29.9")    << With(Patient(68, "75", "25.08", kMg), &TAfInputs::tacrolimus) << R << R << R << CI;
-    QTest::newRow("Child-Pugh C, no weight")       << With(Patient(68, "", "100"), cirrhosis(TChildPugh::C)) << NR << CI << NR << CI;
+    QTest::newRow("Child-Pugh C, no weight")       << With(Patient(68, "", "100"), Cirrhosis(TChildPugh::C)) << NR << CI << NR << CI;
     QTest::newRow("inducer, no creatinine")        << With(Patient(68, "70", ""), &TAfInputs::strongInducer) << U << NR << U << NR;
     // clang-format on
   }
@@ -449,14 +451,11 @@ class TestAfModel : public QObject {
     QTest::addColumn<QString>("cautions");   // apixaban, rivaroxaban, edoxaban, dabigatran: 1 or 0
     const TAfInputs high = HighClearance();  // 150.0 mL/min, 75 kg
     const TAfInputs middle = Patient(68, "90", "100");  // 79.6 mL/min
-    const auto cirrhosis = [](TChildPugh childPugh) {
-      return [childPugh](TAfInputs& i) { i.childPugh = childPugh; };
-    };
     // clang-format off
     QTest::newRow("nothing, 79.6 mL/min")          << middle << "0000";
-    QTest::newRow("Child-Pugh A")                  << With(middle, cirrhosis(TChildPugh::A)) << "1010";
-    QTest::newRow("Child-Pugh B")                  << With(middle, cirrhosis(TChildPugh::B)) << "1011";
-    QTest::newRow("Child-Pugh C (stops)")          << With(middle, cirrhosis(TChildPugh::C)) << "0000";
+    QTest::newRow("Child-Pugh A")                  << With(middle, Cirrhosis(TChildPugh::A)) << "1010";
+    QTest::newRow("Child-Pugh B")                  << With(middle, Cirrhosis(TChildPugh::B)) << "1011";
+    QTest::newRow("Child-Pugh C (stops)")          << With(middle, Cirrhosis(TChildPugh::C)) << "0000";
     QTest::newRow("liver enzymes")                 << With(middle, &TAfInputs::liverDisease) << "1110";
     QTest::newRow("strong inducer")                << With(middle, &TAfInputs::strongInducer) << "1010";
     QTest::newRow("antiplatelet or NSAID")         << With(middle, &TAfInputs::antiplateletOrNsaid) << "1111";
