@@ -89,6 +89,18 @@ std::optional<TShown> ReadCreatinine(const TAfInputs& inputs) {
   return TShown(micromol);
 }
 
+// Between reasons, which may hold commas of their own.
+constexpr std::string_view kReasonSeparator = " ; ";
+
+std::string Joined(const std::vector<std::string>& parts, std::string_view separator) {
+  std::string text;
+  for (const std::string& part : parts) {
+    if (!text.empty()) text += separator;
+    text += part;
+  }
+  return text;
+}
+
 // "poids manquant", "créatinine non valide", "poids et créatinine manquants", ...
 std::string MissingText(const TAfInputs& inputs, bool creatinineReadsZero) {
   const TMeasured weight = Measured(inputs.weight);
@@ -103,9 +115,7 @@ std::string MissingText(const TAfInputs& inputs, bool creatinineReadsZero) {
   if (creatinine == TMeasured::Missing) parts.emplace_back("créatinine manquante");
   if (creatinine == TMeasured::Unusable) parts.emplace_back("créatinine non valide");
   if (parts.empty()) parts.emplace_back("âge ≥ 140 ans");
-  std::string text;
-  for (const std::string& part : parts) text += (text.empty() ? "" : " ; ") + part;
-  return text;
+  return Joined(parts, kReasonSeparator);
 }
 
 TReading Read(const TAfInputs& inputs) {
@@ -126,18 +136,6 @@ TReading Read(const TAfInputs& inputs) {
   reading.clearance = TShown(numerator / (72.0L * reading.creatinine->Shown()));
   reading.clearanceText = "ClCr " + FormatNumber("0.0", reading.clearance->value) + " mL/min";
   return reading;
-}
-
-// Between reasons, which may hold commas of their own.
-constexpr std::string_view kReasonSeparator = " ; ";
-
-std::string Joined(const std::vector<std::string>& parts, std::string_view separator) {
-  std::string text;
-  for (const std::string& part : parts) {
-    if (!text.empty()) text += separator;
-    text += part;
-  }
-  return text;
 }
 
 // "a", "a et b", "a, b et c".
@@ -401,11 +399,15 @@ TDoacAdvice Advise(TDoac drug, const TAfInputs& inputs, const TReading& reading)
   return advice;
 }
 
+// HAS-BLED's renal item: dialysis, a transplant, or a creatinine read at 200.0 µmol/L or more.
+bool AbnormalRenal(const TAfInputs& inputs, const std::optional<TShown>& creatinine) {
+  return inputs.dialysis || inputs.kidneyTransplant ||
+         (creatinine && creatinine->tenths >= kAbnormalRenalCreatinine);
+}
+
 int HasBled(const TAfInputs& inputs, const TReading& reading) {
-  const bool renal = inputs.dialysis || inputs.kidneyTransplant ||
-                     (reading.creatinine && reading.creatinine->tenths >= kAbnormalRenalCreatinine);
   const bool items[] = {inputs.uncontrolledHypertension,
-                        renal,
+                        AbnormalRenal(inputs, reading.creatinine),
                         AbnormalLiverFunction(inputs),
                         inputs.strokeHistory == TStrokeHistory::Stroke,
                         inputs.bleeding,
@@ -446,9 +448,7 @@ std::string_view Cha2ds2VaAdvice(const TAfInputs& inputs) {
 }
 
 bool AbnormalRenalFunction(const TAfInputs& inputs) {
-  if (inputs.dialysis || inputs.kidneyTransplant) return true;
-  const auto creatinine = ReadCreatinine(inputs);
-  return creatinine && creatinine->tenths >= kAbnormalRenalCreatinine;
+  return AbnormalRenal(inputs, ReadCreatinine(inputs));
 }
 
 bool AbnormalLiverFunction(const TAfInputs& inputs) {

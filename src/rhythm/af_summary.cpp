@@ -65,18 +65,11 @@ std::string ItemsOrNone(const std::vector<std::string>& items, std::string_view 
   return items.empty() ? std::string(none) : JoinReportItems(items);
 }
 
-std::string CirrhosisText(TChildPugh childPugh) {
-  switch (childPugh) {
-    case TChildPugh::A:
-      return "Cirrhose Child-Pugh A";
-    case TChildPugh::B:
-      return "Cirrhose Child-Pugh B";
-    case TChildPugh::C:
-      return "Cirrhose Child-Pugh C";
-    case TChildPugh::None:
-      break;
-  }
-  return {};
+// The cirrhosis list's item as a situation; none without a cirrhosis.
+std::string_view CirrhosisText(TChildPugh childPugh) {
+  constexpr std::string_view kTexts[] = {"", "Cirrhose Child-Pugh A", "Cirrhose Child-Pugh B",
+                                         "Cirrhose Child-Pugh C"};
+  return kTexts[static_cast<std::size_t>(childPugh)];
 }
 
 std::string StrokeText(TStrokeHistory history) {
@@ -107,8 +100,8 @@ std::string BuildAfSummary(const TAfSummaryFields& f) {
   }
   if (boxes.vascularDisease) cha2ds2va.emplace_back("Maladie vasculaire");
   std::vector<std::string> conditions = Ticked(boxes, kConditionBoxes);
-  if (const std::string cirrhosis = CirrhosisText(boxes.childPugh); !cirrhosis.empty()) {
-    conditions.push_back(cirrhosis);
+  if (const std::string_view cirrhosis = CirrhosisText(boxes.childPugh); !cirrhosis.empty()) {
+    conditions.emplace_back(cirrhosis);
   }
   std::vector<std::string> lines = {
       "FA (fibrillation atriale, anticoagulation)",
