@@ -1,13 +1,17 @@
-// Resident memory of the running program: with the five module windows open, then after
-// each window has been opened and closed a thousand times. Growth beyond noise is a leak.
+// Resident memory of the running program: with every module window open, Score2's risk chart
+// too, then after each has been opened and closed a thousand times. Growth beyond noise is a
+// leak.
+#include <QAction>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 
 #include "process_stats.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
 #include "widgets/dialogs.h"
+#include "widgets/module_window.h"
 
 using namespace pulsaris;
 
@@ -20,9 +24,18 @@ void Settle() {
   }
 }
 
-constexpr void (TForm1::*kLaunchers[])() = {&TForm1::RCV1Click, &TForm1::RCV21Click,
-                                            &TForm1::Score1Click, &TForm1::HFSS1Click,
-                                            &TForm1::estmarche1Click};
+// The menu entries that open a companion window, so that companions are checked too.
+constexpr const char* kCompanionEntries[] = {"Tableauderisque1"};
+
+void OpenWithCompanions(TForm1& form, TModule module) {
+  form.OpenModule(module);
+  auto* window = qobject_cast<ModuleWindow*>(form.ModuleReference(module)->widget());
+  for (QAction* entry : window->ModuleMenu()->actions()) {
+    for (const char* name : kCompanionEntries) {
+      if (entry->objectName() == QLatin1String(name)) entry->trigger();
+    }
+  }
+}
 
 }  // namespace
 
@@ -37,19 +50,20 @@ int main(int argc, char* argv[]) {
   form.show();
   Settle();
   const long started = bench::ResidentKilobytes();
-  for (auto launch : kLaunchers) (form.*launch)();
+  for (const TModuleEntry& entry : Modules()) OpenWithCompanions(form, entry.module);
   Settle();
   const long allOpen = bench::ResidentKilobytes();
-  qInfo("main window shown: %ld kB; five windows open (%lld): %ld kB", started,
+  qInfo("main window shown: %ld kB; every window open (%lld): %ld kB", started,
         static_cast<long long>(form.ClientArea()->subWindowList().size()), allOpen);
   for (QMdiSubWindow* child : form.ClientArea()->subWindowList()) child->close();
   Settle();
 
   long afterFirstHundred = 0;
   for (int cycle = 1; cycle <= cycles; ++cycle) {
-    for (auto launch : kLaunchers) {
-      (form.*launch)();
-      if (QMdiSubWindow* child = form.ClientArea()->activeSubWindow()) child->close();
+    for (const TModuleEntry& entry : Modules()) {
+      OpenWithCompanions(form, entry.module);
+      // The module's window closes its companions with it.
+      form.ModuleReference(entry.module)->close();
       Settle();
     }
     if (cycle == 100) afterFirstHundred = bench::ResidentKilobytes();

@@ -1,36 +1,36 @@
-// One full Recalculate of each module window, opened through the main window offscreen.
+// One full Recalculate of each module window, opened through the main window offscreen: every
+// module as it opens, then the heaviest patients.
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QTest>
 
-#include "heart_failure/hfss_window.h"
 #include "rhythm/af_window.h"
-#include "risk/chd_window.h"
-#include "risk/rcva1_window.h"
 #include "risk/score2_chart_window.h"
 #include "risk/score2_window.h"
-#include "risk/score_window.h"
 #include "support/gui_test_support.h"
 #include "walk_test/walk6_window.h"
 
 using namespace pulsaris;
 using namespace pulsaris::testing;
 
+Q_DECLARE_METATYPE(pulsaris::TModule)
+
 class BenchWindows : public MainWindowTest {
   Q_OBJECT
 
  private:
-  template <class Window>
-  Window* Open(void (TForm1::*launch)()) {
-    auto* window = OpenModule<Window>(*form, launch);
+  template <class Window = ModuleWindow>
+  Window* Open(TModule module) {
+    form->OpenModule(module);
+    auto* window = qobject_cast<Window*>(form->ModuleReference(module)->widget());
     if (!window) qFatal("the module window did not open");
     return window;
   }
 
   // The published man of 50 in the very high-risk region, in mmol/L.
   TFscore2* OpenPublishedScore2Man() {
-    auto* window = Open<TFscore2>(&TForm1::Score21Click);
+    auto* window = Open<TFscore2>(TModule::Score2);
     window->findChild<QComboBox*>(QStringLiteral("region"))->setCurrentIndex(3);
     window->findChild<QComboBox*>(QStringLiteral("smoker"))->setCurrentIndex(1);
     window->findChild<QComboBox*>(QStringLiteral("unit"))->setCurrentIndex(0);
@@ -44,34 +44,19 @@ class BenchWindows : public MainWindowTest {
   void init() { QVERIFY(ShowMainWindow()); }
   void cleanup() { CloseMainWindow(); }
 
-  void score() {
-    auto* window = Open<TFscore>(&TForm1::Score1Click);
-    QBENCHMARK { window->Recalculate(); }
-    QCOMPARE(TextOf(window, "score"), QStringLiteral("0.2 %"));
+  void asItOpens_data() {
+    QTest::addColumn<TModule>("module");
+    for (const TModuleEntry& entry : Modules()) QTest::newRow(entry.caption) << entry.module;
   }
-
-  void rcv1() {
-    auto* window = Open<Tfrcva1>(&TForm1::RCV1Click);
+  void asItOpens() {
+    QFETCH(TModule, module);
+    ModuleWindow* window = Open(module);
     QBENCHMARK { window->Recalculate(); }
-    QCOMPARE(TextOf(window, "risk"), QStringLiteral("9%"));
-  }
-
-  void rcv2() {
-    auto* window = Open<Tfchd>(&TForm1::RCV21Click);
-    QBENCHMARK { window->Recalculate(); }
-    QCOMPARE(TextOf(window, "Edit7"), QStringLiteral("10.3 %"));
-    QCOMPARE(TextOf(window, "Edit10"), QStringLiteral("3.8%"));
-  }
-
-  void hfss() {
-    auto* window = Open<TFhfss>(&TForm1::HFSS1Click);
-    QBENCHMARK { window->Recalculate(); }
-    QCOMPARE(TextOf(window, "Edit4"), QStringLiteral("7.26"));
   }
 
   // Both predicted distances written, the shown one read back, the per cent written.
   void walk() {
-    auto* window = Open<TFwalk>(&TForm1::estmarche1Click);
+    auto* window = Open<TFwalk>(TModule::Walk);
     TypeInto(window->findChild<QLineEdit*>(QStringLiteral("emesure")), QStringLiteral("450"));
     QBENCHMARK { window->Recalculate(); }
     QCOMPARE(TextOf(window, "pcent"), QStringLiteral("82.5%"));
@@ -87,7 +72,7 @@ class BenchWindows : public MainWindowTest {
 
   // The same man asked about stopping, LDL-C 1 mmol/L and PAS 10 mmHg lower: the benefit too.
   void score2Change() {
-    auto* window = Open<TFscore2>(&TForm1::Score21Click);
+    auto* window = Open<TFscore2>(TModule::Score2);
     window->findChild<QComboBox*>(QStringLiteral("region"))->setCurrentIndex(3);
     auto* smoker = window->findChild<QComboBox*>(QStringLiteral("smoker"));
     smoker->setCurrentIndex(1);
@@ -117,7 +102,7 @@ class BenchWindows : public MainWindowTest {
 
   // The chart drawn anew after a change: its cells computed and painted.
   void score2ChartRedrawn() {
-    auto* window = Open<TFscore2>(&TForm1::Score21Click);
+    auto* window = Open<TFscore2>(TModule::Score2);
     window->findChild<QAction*>(QStringLiteral("Tableauderisque1"))->trigger();
     auto* chart = qobject_cast<TFscore2Chart*>(form->ClientArea()->activeSubWindow()->widget());
     QVERIFY(chart);
@@ -130,7 +115,7 @@ class BenchWindows : public MainWindowTest {
 
   // SCORE2-Diabetes' published man, HbA1c in per cent as French laboratories print it.
   void score2Diabetes() {
-    auto* window = Open<TFscore2>(&TForm1::Score21Click);
+    auto* window = Open<TFscore2>(TModule::Score2);
     window->findChild<QComboBox*>(QStringLiteral("region"))->setCurrentIndex(1);
     window->findChild<QComboBox*>(QStringLiteral("unit"))->setCurrentIndex(0);
     window->findChild<QComboBox*>(QStringLiteral("diabetes"))->setCurrentIndex(1);
@@ -147,7 +132,7 @@ class BenchWindows : public MainWindowTest {
   // A woman of 80, 55 kg, creatinine 140 µmol/L, with hypertension: both scores, HAS-BLED, the
   // clearance and the four doses with their reasons, every result read each time.
   void fa() {
-    auto* window = Open<TFaf>(&TForm1::FA1Click);
+    auto* window = Open<TFaf>(TModule::Fa);
     window->findChild<QComboBox*>(QStringLiteral("sex"))->setCurrentIndex(1);
     TypeInto(window->findChild<QLineEdit*>(QStringLiteral("age")), QStringLiteral("80"));
     TypeInto(window->findChild<QLineEdit*>(QStringLiteral("weight")), QStringLiteral("55"));

@@ -245,6 +245,10 @@ std::optional<long double> TryParseNumber(std::string_view text, TDecimalReading
   return slot.value;
 }
 
+std::optional<long double> ReadNumberOnce(std::string_view text) {
+  return ParseNumberText(text, TDecimalReading::ProcessSeparator);
+}
+
 long double ParseNumber(std::string_view text) {
   if (auto value = TryParseNumber(text)) return *value;
   throw ConversionError("'" + std::string(text) +

@@ -22,6 +22,9 @@ std::optional<long double> TryParseNumber(std::string_view text);
 enum class TDecimalReading { ProcessSeparator, EitherSeparator };
 std::optional<long double> TryParseNumber(std::string_view text, TDecimalReading reading);
 long double ParseNumber(std::string_view text);        // throws ConversionError
+// As TryParseNumber with the process's separator, without keeping the text among the recent
+// readings: for a caller that keeps the value of what it reads.
+std::optional<long double> ReadNumberOnce(std::string_view text);
 std::int32_t ParseWholeNumber(std::string_view text);  // throws ConversionError
 
 // The value as FormatNumber writes it with `decimals` decimals, in units of the last one, signed:

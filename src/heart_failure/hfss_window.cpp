@@ -51,7 +51,7 @@ QString Text(std::string_view text) {
 
 TFhfss::TFhfss(QWidget* parent) : ModuleWindow(parent), ui(std::make_unique<Ui::TFhfss>()) {
   ui->setupUi(this);
-  SetFrame(QStringLiteral("HFSS"), QSize(597, 387), QStringLiteral(":/sidebar/hfss.svg"),
+  SetFrame(QStringLiteral("HFSS"), kClientSize, QStringLiteral(":/sidebar/hfss.svg"),
            QStringLiteral("&HFSS"));
   AddCopyResultsEntry([this] { return ResultsSummary(); });
   AddMenuEntry(QStringLiteral("RAZ"), QString(), [this] { RAZ1Click(); });

@@ -21,10 +21,12 @@ class TFhfss : public ModuleWindow {
   Q_OBJECT
 
  public:
+  static constexpr QSize kClientSize{597, 387};
+
   explicit TFhfss(QWidget* parent = nullptr);
   ~TFhfss() override;
 
-  void Recalculate();
+  void Recalculate() override;
 
   void ComboBox1Click();
   void ComboBox2Click() { Recalculate(); }

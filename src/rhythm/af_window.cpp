@@ -56,7 +56,7 @@ TMeasurement Measured(const Edit& field) {
 
 TFaf::TFaf(QWidget* parent) : ModuleWindow(parent), ui(std::make_unique<Ui::TFaf>()) {
   ui->setupUi(this);
-  SetFrame(QStringLiteral("Fibrillation atriale"), QSize(760, 606),
+  SetFrame(QStringLiteral("Fibrillation atriale"), kClientSize,
            QStringLiteral(":/sidebar/fa.svg"), QStringLiteral("&FA"));
   AddCopyResultsEntry([this] { return ResultsSummary(); });
   AddMenuSeparator();

@@ -26,10 +26,12 @@ class TFaf : public ModuleWindow {
   Q_OBJECT
 
  public:
+  static constexpr QSize kClientSize{760, 606};
+
   explicit TFaf(QWidget* parent = nullptr);
   ~TFaf() override;
 
-  void Recalculate();
+  void Recalculate() override;
 
   void creatinineUnitClick();
 

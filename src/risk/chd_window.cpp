@@ -24,7 +24,7 @@ QString Text(std::string_view text) {
 
 Tfchd::Tfchd(QWidget* parent) : ModuleWindow(parent), ui(std::make_unique<Ui::Tfchd>()) {
   ui->setupUi(this);
-  SetFrame(QStringLiteral("RCV II"), QSize(314, 371), QStringLiteral(":/sidebar/rcv2.svg"),
+  SetFrame(QStringLiteral("RCV II"), kClientSize, QStringLiteral(":/sidebar/rcv2.svg"),
            QStringLiteral("&RCV II"));
   AddCopyResultsEntry([this] { return ResultsSummary(); });
   AddMenuSeparator();

@@ -21,11 +21,13 @@ class Tfchd : public ModuleWindow {
   Q_OBJECT
 
  public:
+  static constexpr QSize kClientSize{314, 371};
+
   explicit Tfchd(QWidget* parent = nullptr);
   ~Tfchd() override;
 
   // Reads every input, checks plausibility, then runs the two steps below in this order.
-  void Recalculate();
+  void Recalculate() override;
   void UpdateAbsoluteRisk();
   void UpdateIdealRisk();
 

@@ -11,7 +11,7 @@ namespace pulsaris {
 
 namespace {
 
-using Cells = std::array<std::string, TRcv1Worksheet::kColumns * TRcv1Worksheet::kRows>;
+using Cells = std::array<TRcv1Worksheet::TCell, TRcv1Worksheet::kColumns * TRcv1Worksheet::kRows>;
 
 constexpr int kTermRows = 9;
 constexpr int kSumRow = 10;
@@ -68,10 +68,20 @@ std::size_t CellIndex(int column, int row) {
   return static_cast<std::size_t>(column * TRcv1Worksheet::kRows + row);
 }
 
-std::string& At(Cells& cells, int column, int row) { return cells[CellIndex(column, row)]; }
+void Write(Cells& cells, int column, int row, std::string text) {
+  TRcv1Worksheet::TCell& cell = cells[CellIndex(column, row)];
+  cell.value = ReadNumberOnce(text);
+  cell.text = std::move(text);
+}
 
+bool IsEmpty(const Cells& cells, int column, int row) {
+  return cells[CellIndex(column, row)].text.empty();
+}
+
+// The value the cell's text reads as; a cell that does not read throws as ParseNumber does.
 long double Read(const Cells& cells, int column, int row) {
-  return ParseNumber(cells[CellIndex(column, row)]);
+  const TRcv1Worksheet::TCell& cell = cells[CellIndex(column, row)];
+  return cell.value ? *cell.value : ParseNumber(cell.text);
 }
 
 std::string FourDecimals(long double value) { return FormatNumber("0.0000", value); }
@@ -90,19 +100,21 @@ double ColumnSum(const Cells& cells, int column) {
 
 void SeedSex(Cells& cells, const TSexColumns& columns, const TSexSeed& seed) {
   for (int row = 1; row <= kTermRows; ++row) {
-    At(cells, columns.coefficient, row) = seed.coefficients[static_cast<std::size_t>(row - 1)];
+    Write(cells, columns.coefficient, row,
+          std::string(seed.coefficients[static_cast<std::size_t>(row - 1)]));
   }
-  At(cells, columns.coefficient, kSurvivalRow) = seed.survivalAt5Years;
+  Write(cells, columns.coefficient, kSurvivalRow, std::string(seed.survivalAt5Years));
   for (int row = 1; row <= kTermRows; ++row) {
-    At(cells, columns.reference, row) = seed.references[static_cast<std::size_t>(row - 1)];
+    Write(cells, columns.reference, row,
+          std::string(seed.references[static_cast<std::size_t>(row - 1)]));
   }
-  At(cells, columns.reference, kSurvivalRow) = seed.survivalAt10Years;
+  Write(cells, columns.reference, kSurvivalRow, std::string(seed.survivalAt10Years));
   for (int row = 1; row <= kTermRows; ++row) {
-    At(cells, columns.referenceProduct, row) =
-        FourDecimals(Product(cells, columns.coefficient, row, columns.reference, row));
+    Write(cells, columns.referenceProduct, row,
+          FourDecimals(Product(cells, columns.coefficient, row, columns.reference, row)));
   }
-  At(cells, columns.referenceProduct, kSumRow) =
-      FourDecimals(ColumnSum(cells, columns.referenceProduct));
+  Write(cells, columns.referenceProduct, kSumRow,
+        FourDecimals(ColumnSum(cells, columns.referenceProduct)));
 }
 
 // 1 - survival ^ factor, where the power is exp(factor * ln survival) and survival itself when
@@ -124,17 +136,18 @@ void EvaluateSex(Cells& cells, const TSexColumns& columns) {
   for (int row = 1; row <= kTermRows; ++row) {
     const long double term =
         row == kAgeSmokerRow ? CappedAgeSmokerTerm(cells, columns) : Read(cells, kTermColumn, row);
-    At(cells, columns.personProduct, row) =
-        FourDecimals(term * Read(cells, columns.coefficient, row));
+    Write(cells, columns.personProduct, row,
+          FourDecimals(term * Read(cells, columns.coefficient, row)));
   }
-  At(cells, columns.personProduct, kSumRow) = FourDecimals(ColumnSum(cells, columns.personProduct));
+  Write(cells, columns.personProduct, kSumRow,
+        FourDecimals(ColumnSum(cells, columns.personProduct)));
   const double difference = ToDouble(Read(cells, columns.personProduct, kSumRow) -
                                      Read(cells, columns.referenceProduct, kSumRow));
   const long double factor = CheckedExp(difference);
-  At(cells, columns.coefficient, kRiskRow) =
-      FourDecimals(Risk(Read(cells, columns.coefficient, kSurvivalRow), factor));
-  At(cells, columns.reference, kRiskRow) =
-      FourDecimals(Risk(Read(cells, columns.reference, kSurvivalRow), factor));
+  Write(cells, columns.coefficient, kRiskRow,
+        FourDecimals(Risk(Read(cells, columns.coefficient, kSurvivalRow), factor)));
+  Write(cells, columns.reference, kRiskRow,
+        FourDecimals(Risk(Read(cells, columns.reference, kSurvivalRow), factor)));
 }
 
 // ln of the typed g/L value in mg/dL, the value held as a float; no text when the typed text
@@ -155,15 +168,15 @@ void TRcv1Worksheet::SeedCoefficients() {
 }
 
 void TRcv1Worksheet::SetAgeCell(std::int16_t age) {
-  At(cells_, kTermColumn, kAgeRow) = FourDecimals(CheckedLog(age));
+  Write(cells_, kTermColumn, kAgeRow, FourDecimals(CheckedLog(age)));
 }
 
 void TRcv1Worksheet::SetCholesterolCell(std::string_view text) {
-  if (auto cell = LogOfMilligramsText(text)) At(cells_, kTermColumn, kCholesterolRow) = *cell;
+  if (auto cell = LogOfMilligramsText(text)) Write(cells_, kTermColumn, kCholesterolRow, *cell);
 }
 
 void TRcv1Worksheet::SetHdlCell(std::string_view text) {
-  if (auto cell = LogOfMilligramsText(text)) At(cells_, kTermColumn, kHdlRow) = *cell;
+  if (auto cell = LogOfMilligramsText(text)) Write(cells_, kTermColumn, kHdlRow, *cell);
 }
 
 bool TRcv1Worksheet::TakesLipidText(std::string_view text) {
@@ -175,32 +188,32 @@ bool TRcv1Worksheet::TakesLipidText(std::string_view text) {
 }
 
 void TRcv1Worksheet::SetPressureCell(std::int16_t pressure) {
-  At(cells_, kTermColumn, kPressureRow) = FourDecimals(CheckedLog(pressure));
+  Write(cells_, kTermColumn, kPressureRow, FourDecimals(CheckedLog(pressure)));
 }
 
 void TRcv1Worksheet::SetTreatmentCell(int index) {
-  At(cells_, kTermColumn, kTreatmentRow) = IntegerText(index);
+  Write(cells_, kTermColumn, kTreatmentRow, IntegerText(index));
 }
 
 void TRcv1Worksheet::SetSmokerCell(int index) {
-  At(cells_, kTermColumn, kSmokerRow) = IntegerText(index);
+  Write(cells_, kTermColumn, kSmokerRow, IntegerText(index));
 }
 
 std::optional<std::string> TRcv1Worksheet::EvaluateWorksheet(int sexIndex, int horizonIndex) {
   for (int row : {kCholesterolRow, kHdlRow, kTreatmentRow, kSmokerRow}) {
-    if (At(cells_, kTermColumn, row).empty()) return std::nullopt;
+    if (IsEmpty(cells_, kTermColumn, row)) return std::nullopt;
   }
 
   // Worked on a copy so that an error part-way leaves the table as it was.
   Cells cells = cells_;
   // The interaction products pass through a double, which can move an exact tie in the fifth
   // decimal.
-  At(cells, kTermColumn, kAgeCholesterolRow) =
-      FourDecimals(ToDouble(Product(cells, kTermColumn, kAgeRow, kTermColumn, kCholesterolRow)));
-  At(cells, kTermColumn, kAgeSmokerRow) =
-      FourDecimals(ToDouble(Product(cells, kTermColumn, kAgeRow, kTermColumn, kSmokerRow)));
-  At(cells, kTermColumn, kAgeSquaredRow) =
-      FourDecimals(ToDouble(Product(cells, kTermColumn, kAgeRow, kTermColumn, kAgeRow)));
+  Write(cells, kTermColumn, kAgeCholesterolRow,
+        FourDecimals(ToDouble(Product(cells, kTermColumn, kAgeRow, kTermColumn, kCholesterolRow))));
+  Write(cells, kTermColumn, kAgeSmokerRow,
+        FourDecimals(ToDouble(Product(cells, kTermColumn, kAgeRow, kTermColumn, kSmokerRow))));
+  Write(cells, kTermColumn, kAgeSquaredRow,
+        FourDecimals(ToDouble(Product(cells, kTermColumn, kAgeRow, kTermColumn, kAgeRow))));
   EvaluateSex(cells, kMenColumns);
   EvaluateSex(cells, kWomenColumns);
 
@@ -215,7 +228,7 @@ const std::string& TRcv1Worksheet::Cell(int column, int row) const {
   if (column < 0 || column >= kColumns || row < 0 || row >= kRows) {
     throw std::out_of_range("worksheet cell outside the 9 x 14 table");
   }
-  return cells_[CellIndex(column, row)];
+  return cells_[CellIndex(column, row)].text;
 }
 
 std::string Rcv1ResultText(double risk) {

@@ -47,8 +47,15 @@ class TRcv1Worksheet {
   // Throws std::out_of_range outside the 9 x 14 table.
   const std::string& Cell(int column, int row) const;
 
+  // A cell's text and, read once as it is written, its value: none for a text that does not
+  // read as a number.
+  struct TCell {
+    std::string text;
+    std::optional<long double> value;
+  };
+
  private:
-  std::array<std::string, kColumns * kRows> cells_;
+  std::array<TCell, kColumns * kRows> cells_;
 };
 
 // What the window shows for a risk read from its four-decimal cell: "supérieur à 30%",

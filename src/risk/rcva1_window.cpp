@@ -17,7 +17,7 @@ constexpr int kUntreated = 0;
 
 Tfrcva1::Tfrcva1(QWidget* parent) : ModuleWindow(parent), ui(std::make_unique<Ui::Tfrcva1>()) {
   ui->setupUi(this);
-  SetFrame(QStringLiteral("RCV I"), QSize(341, 346), QStringLiteral(":/sidebar/rcv1.svg"),
+  SetFrame(QStringLiteral("RCV I"), kClientSize, QStringLiteral(":/sidebar/rcv1.svg"),
            QStringLiteral("&RCV I"));
   AddCopyResultsEntry([this] { return ResultsSummary(); });
   AddMenuSeparator();

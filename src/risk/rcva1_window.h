@@ -22,10 +22,12 @@ class Tfrcva1 : public ModuleWindow {
   Q_OBJECT
 
  public:
+  static constexpr QSize kClientSize{341, 346};
+
   explicit Tfrcva1(QWidget* parent = nullptr);
   ~Tfrcva1() override;
 
-  void Recalculate();
+  void Recalculate() override;
 
   void Edit1Change();
   void Edit2Change();

@@ -14,7 +14,7 @@ class TFscore2Chart : public ModuleWindow {
   explicit TFscore2Chart(Score2ChartView::PatientSource patient, QWidget* parent = nullptr);
 
   // The Score2 window's patient, or whether its result stands, may have changed.
-  void PatientChanged() { view_->PatientChanged(); }
+  void Recalculate() override { view_->PatientChanged(); }
 
   void Copier1Click();
 

@@ -78,7 +78,7 @@ std::optional<long double> Measured(const Edit& field, long double (*toModelUnit
 
 TFscore2::TFscore2(QWidget* parent) : ModuleWindow(parent), ui(std::make_unique<Ui::TFscore2>()) {
   ui->setupUi(this);
-  SetFrame(QStringLiteral("Score2"), QSize(496, 552), QStringLiteral(":/sidebar/score2.svg"),
+  SetFrame(QStringLiteral("Score2"), kClientSize, QStringLiteral(":/sidebar/score2.svg"),
            QStringLiteral("&Score2"));
   AddCopyResultsEntry([this] { return ResultsSummary(); });
   AddMenuEntry(QStringLiteral("&Tableau de risque"),
@@ -191,7 +191,7 @@ QString TFscore2::AboutText() const {
 }
 
 void TFscore2::Recalculate() {
-  if (chart_) chart_->PatientChanged();
+  if (chart_) chart_->Recalculate();
   const auto total = ReadNumber(ui->total->Text());
   const auto hdl = ReadNumber(ui->hdl->Text());
   if (!total || !hdl || *total <= 0 || *hdl <= 0 || !CholesterolsUsable(*total, *hdl)) return;

@@ -25,10 +25,12 @@ class TFscore2 : public ModuleWindow {
   Q_OBJECT
 
  public:
+  static constexpr QSize kClientSize{496, 552};
+
   explicit TFscore2(QWidget* parent = nullptr);
   ~TFscore2() override;
 
-  void Recalculate();
+  void Recalculate() override;
 
   void regionClick();
   void sexClick();

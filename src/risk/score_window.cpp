@@ -17,7 +17,7 @@ constexpr int kGrams = 1;
 
 TFscore::TFscore(QWidget* parent) : ModuleWindow(parent), ui(std::make_unique<Ui::TFscore>()) {
   ui->setupUi(this);
-  SetFrame(QStringLiteral("Score"), QSize(254, 301), QStringLiteral(":/sidebar/score.svg"),
+  SetFrame(QStringLiteral("Score"), kClientSize, QStringLiteral(":/sidebar/score.svg"),
            QStringLiteral("&Score"));
   AddCopyResultsEntry([this] { return ResultsSummary(); });
   AddMenuSeparator();

@@ -17,10 +17,12 @@ class TFscore : public ModuleWindow {
   Q_OBJECT
 
  public:
+  static constexpr QSize kClientSize{254, 301};
+
   explicit TFscore(QWidget* parent = nullptr);
   ~TFscore() override;
 
-  void Recalculate();
+  void Recalculate() override;
 
   void sexeClick() { Recalculate(); }
   void Edit1Change() { Recalculate(); }

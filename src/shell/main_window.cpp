@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QToolButton>
 
 #include "widgets/artwork.h"
@@ -24,38 +26,9 @@ namespace pulsaris {
 
 namespace {
 
-// Room beside the side bar for the widest window (FA's, 768 x 634 with its frame) and the tallest
-// (Score2's risk chart, 568 x 677), with a few pixels to spare for a taller menu bar: a window
-// partly out of the area is not showing to a screen reader.
-constexpr QSize kStartSize(880, 724);
-
-struct ModuleEntry {
-  TModule module;
-  const char* menuName;
-  const char* menuCaption;
-  const char* buttonName;
-  const char* buttonCaption;
-  const char* hint;
-  const char* image;
-};
-
-constexpr ModuleEntry kModules[] = {
-    {TModule::Rcv1, "RCV1", "RCV", "Button1", "RCV I", "Risque cardio vasculaire I - Framingham",
-     ":/sidebar/rcv1.svg"},
-    {TModule::Rcv2, "RCV21", "RCV2", "Button2", "RCV II",
-     "Risque cardio vasculaire II - Framingham", ":/sidebar/rcv2.svg"},
-    {TModule::Score, "Score1", "Score", "Button3", "Score", "Risque cardio vasculaire - Europe",
-     ":/sidebar/score.svg"},
-    {TModule::Hfss, "HFSS1", "HFSS", "Button4", "HFSS", "Heart failure survival score",
-     ":/sidebar/hfss.svg"},
-    {TModule::Walk, "estmarche1", "Test marche", "Button5", "Marche", "Test de marche 6 minutes",
-     ":/sidebar/marche.svg"},
-    {TModule::Score2, "Score21", "Score2", "Button6", "Score2",
-     "Risque cardio vasculaire - Europe 2021", ":/sidebar/score2.svg"},
-    {TModule::Fa, "FA1", "FA", "Button7", "FA", "Fibrillation atriale - anticoagulation",
-     ":/sidebar/fa.svg"},
-};
-static_assert(std::size(kModules) == kModuleCount, "one entry per module");
+// A few pixels to spare for a taller menu bar: a window partly out of the area is not showing to
+// a screen reader.
+constexpr QSize kSpare(7, 9);
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
@@ -90,7 +63,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), mdiArea_(new QMdiArea) {
     UpdateMenus();
   });
 
-  resize(kStartSize);
+  resize(StartSize());
   FormCreate();
   UpdateMenus();
 }
@@ -125,7 +98,7 @@ void TForm1::CreateStatusBar() {
 
 void TForm1::CreateSideBar() {
   sideBar_ = new SideBar(QStringLiteral("Modules"));
-  for (const ModuleEntry& entry : kModules) {
+  for (const TModuleEntry& entry : Modules()) {
     QToolButton* button = sideBar_->AddButton(entry.buttonName, Utf8(entry.buttonCaption),
                                               Utf8(entry.hint), entry.image);
     connect(button, &QToolButton::clicked, this,
@@ -174,8 +147,8 @@ void TForm1::CreateMenus() {
 
   QMenu* modules = bar->addMenu(QStringLiteral("&Modules"));
   modules->setObjectName(QStringLiteral("Options1"));
-  for (const ModuleEntry& entry : kModules) {
-    if (entry.module == TModule::Walk) modules->addSeparator()->setObjectName(QStringLiteral("N2"));
+  for (const TModuleEntry& entry : Modules()) {
+    if (entry.separatorBefore) modules->addSeparator()->setObjectName(QStringLiteral("N2"));
     QAction* action = modules->addAction(Utf8(entry.menuCaption));
     action->setObjectName(entry.menuName);
     action->setStatusTip(Utf8(entry.hint));
@@ -221,6 +194,24 @@ QMdiSubWindow* TForm1::ModuleReference(TModule module) const {
   return references_[static_cast<std::size_t>(module)];
 }
 
+QSize TForm1::StartSize() const {
+  QSize largest;
+  for (const TModuleEntry& entry : Modules()) {
+    largest = largest.expandedTo(entry.largestClientSize());
+  }
+  // The frame a child gets in the area, as the style draws it.
+  QStyleOptionTitleBar titleBar;
+  titleBar.initFrom(mdiArea_);
+  titleBar.titleBarFlags = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+  const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, mdiArea_);
+  const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, &titleBar, mdiArea_);
+  const int areaFrame = 2 * mdiArea_->frameWidth();
+  return QSize(sideBar_->width() + areaFrame + largest.width() + 2 * border,
+               menuBar()->sizeHint().height() + statusBar()->height() + areaFrame +
+                   largest.height() + title + border) +
+         kSpare;
+}
+
 QString TForm1::StatusText(int panel) const {
   return panels_[static_cast<std::size_t>(panel)]->text();
 }
@@ -229,8 +220,7 @@ void TForm1::OpenModule(TModule module) {
   Dispatch([this, module] {
     QPointer<QMdiSubWindow>& reference = references_[static_cast<std::size_t>(module)];
     if (!reference) {
-      ModuleWindow* window = CreateModuleWindow(module);
-      if (!window) return;
+      ModuleWindow* window = ModuleEntry(module).create();
       connect(window, &ModuleWindow::Closed, this, [this, module] {
         references_[static_cast<std::size_t>(module)] = nullptr;
         UpdateMenus();

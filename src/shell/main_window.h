@@ -5,6 +5,8 @@
 #include <array>
 #include <cstddef>
 
+#include "shell/module_table.h"
+
 class QAction;
 class QLabel;
 class QMdiArea;
@@ -15,9 +17,6 @@ namespace pulsaris {
 
 class ModuleWindow;
 class SideBar;
-
-enum class TModule { Rcv1, Rcv2, Score, Hfss, Walk, Score2, Fa };
-inline constexpr std::size_t kModuleCount = static_cast<std::size_t>(TModule::Fa) + 1;
 
 // The MDI frame: menu bar, side bar of modules, status bar of hints, tiled client area.
 class TForm1 : public QMainWindow {
@@ -36,11 +35,15 @@ class TForm1 : public QMainWindow {
   void FA1Click() { OpenModule(TModule::Fa); }
   void Quitter1Click();
   void Infos1Click();
+  // Opens the module's window, or brings it back to the corner and to the front.
+  void OpenModule(TModule module);
 
   QMdiArea* ClientArea() const { return mdiArea_; }
   // The module's reference: its open window, or null.
   QMdiSubWindow* ModuleReference(TModule module) const;
   QString StatusText(int panel) const;
+  // Room beside the side bar for the largest window any module opens, with its frame.
+  QSize StartSize() const;
 
  private:
   void FormCreate();
@@ -48,7 +51,6 @@ class TForm1 : public QMainWindow {
   void CreateMenus();
   void CreateSideBar();
   void CreateStatusBar();
-  void OpenModule(TModule module);
   void AdoptCompanion(ModuleWindow* companion);
   void UpdateMenus();
   void UpdateWindowMenu();
@@ -73,8 +75,5 @@ class TForm1 : public QMainWindow {
   QAction* WindowTileHorizontal1 = nullptr;
   QAction* WindowTileVertical1 = nullptr;
 };
-
-// The module window of a module, or null while that module is not part of the build.
-ModuleWindow* CreateModuleWindow(TModule module);
 
 }  // namespace pulsaris

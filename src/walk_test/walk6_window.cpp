@@ -25,7 +25,7 @@ std::string Utf8(const QString& text) { return text.toStdString(); }
 
 TFwalk::TFwalk(QWidget* parent) : ModuleWindow(parent), ui(std::make_unique<Ui::TFwalk>()) {
   ui->setupUi(this);
-  SetFrame(QStringLiteral("Test de marche 6mn"), QSize(313, 349),
+  SetFrame(QStringLiteral("Test de marche 6mn"), kClientSize,
            QStringLiteral(":/sidebar/marche.svg"), QStringLiteral("&Marche 6mn"));
   AddMenuEntry(QStringLiteral("Copier"), QStringLiteral("Copier dans le presse papier"), [this] {
     Copierdanslepressepapier1Click();

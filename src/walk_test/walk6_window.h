@@ -18,10 +18,12 @@ class TFwalk : public ModuleWindow {
   Q_OBJECT
 
  public:
+  static constexpr QSize kClientSize{313, 349};
+
   explicit TFwalk(QWidget* parent = nullptr);
   ~TFwalk() override;
 
-  void Recalculate();
+  void Recalculate() override;
 
   void eageChange() { Recalculate(); }
   void etailleChange() { Recalculate(); }

@@ -32,6 +32,13 @@ class ModuleWindow : public QWidget {
 
   void Infos1Click();
   void FormClose();
+  // Every result from the inputs as they stand; every change of an input calls it.
+  virtual void Recalculate() = 0;
+
+  // The head of the window's keyboard order, which has the focus as the window opens. The tab
+  // cycle alone does not tell where it starts: by default the first tab stop after the window
+  // in the focus chain, which follows the order of creation.
+  virtual QWidget* FirstControl();
 
  signals:
   // Emitted as the window closes, so the main window clears its reference at once.
@@ -45,10 +52,6 @@ class ModuleWindow : public QWidget {
   // The spin boxes in the order in which they write as the window becomes visible.
   virtual std::vector<UpDown*> SpinBoxesInShowOrder() { return {}; }
   virtual QString AboutText() const = 0;
-  // The head of the window's keyboard order, which has the focus as the window opens. The tab
-  // cycle alone does not tell where it starts: by default the first tab stop after the window
-  // in the focus chain, which follows the order of creation.
-  virtual QWidget* FirstControl();
 
   // The window's caption, fixed client size and icon, and its menu's title.
   void SetFrame(const QString& caption, const QSize& clientSize, const QString& iconPath,

@@ -16,9 +16,8 @@ class TestDesktopClientArea : public DesktopMainWindowTest {
 
  private:
   void OpenEveryModule() {
-    for (QToolButton* button : form->findChildren<QToolButton*>()) {
-      if (button->objectName().startsWith(QLatin1String("Button"))) button->click();
-    }
+    for (const TModuleEntry& entry : Modules())
+      Find<QToolButton>(form.get(), entry.buttonName)->click();
   }
 
   // Scrolled to the start, every window starts inside the area and ends within the area plus the
@@ -53,10 +52,10 @@ class TestDesktopClientArea : public DesktopMainWindowTest {
   void cleanup() { CloseMainWindow(); }
 
   void everyWindowReachable_data() {
-    QTest::addColumn<QSize>("mainWindow");  // before the arrangement
+    QTest::addColumn<QSize>("mainWindow");  // before the arrangement; empty: the start size
     QTest::addColumn<QString>("arrangement");
     QTest::addColumn<QSize>("afterwards");  // the main window's size after it
-    const QSize start(880, 724);
+    const QSize start;
     const QSize small(420, 320);
     QTest::newRow("cascade") << start << "WindowCascade1" << start;
     QTest::newRow("horizontal tiling") << start << "WindowTileHorizontal1" << start;
@@ -70,6 +69,8 @@ class TestDesktopClientArea : public DesktopMainWindowTest {
     QFETCH(QSize, mainWindow);
     QFETCH(QString, arrangement);
     QFETCH(QSize, afterwards);
+    if (mainWindow.isEmpty()) mainWindow = form->StartSize();
+    if (afterwards.isEmpty()) afterwards = form->StartSize();
     form->resize(mainWindow);
     QTRY_COMPARE(form->size(), mainWindow);
     OpenEveryModule();
@@ -82,11 +83,11 @@ class TestDesktopClientArea : public DesktopMainWindowTest {
     QCOMPARE(Unreachable(form->ClientArea()), QString());
   }
 
-  // The largest windows, FA's and Score2's risk chart, fit the main window as it opens.
+  // Every window, the largest (FA's and Score2's risk chart) included, fits the main window as it
+  // opens.
   void noScrollBarsWhileEverythingFits() {
-    form->Score1Click();
-    form->FA1Click();
-    form->Score21Click();
+    OpenEveryModule();
+    form->OpenModule(TModule::Score2);
     form->ClientArea()->activeSubWindow()->findChild<QAction*>("Tableauderisque1")->trigger();
     QCOMPARE(form->ClientArea()->activeSubWindow()->windowTitle(),
              QStringLiteral("Tableau de risque"));

@@ -16,29 +16,7 @@ class TestDesktopShell : public DesktopMainWindowTest {
 
  private:
   QMdiSubWindow* Open(TModule module) {
-    switch (module) {
-      case TModule::Rcv1:
-        form->RCV1Click();
-        break;
-      case TModule::Rcv2:
-        form->RCV21Click();
-        break;
-      case TModule::Score:
-        form->Score1Click();
-        break;
-      case TModule::Hfss:
-        form->HFSS1Click();
-        break;
-      case TModule::Walk:
-        form->estmarche1Click();
-        break;
-      case TModule::Score2:
-        form->Score21Click();
-        break;
-      case TModule::Fa:
-        form->FA1Click();
-        break;
-    }
+    form->OpenModule(module);
     return form->ModuleReference(module);
   }
 
@@ -115,28 +93,20 @@ class TestDesktopShell : public DesktopMainWindowTest {
   }
 
   void opensWithTheFocusOnItsFirstControl_data() {
-    QTest::addColumn<QString>("button");
     QTest::addColumn<int>("module");
-    QTest::addColumn<QString>("first");
-    QTest::newRow("RCV I") << "Button1" << int(TModule::Rcv1) << "duree";
-    QTest::newRow("RCV II") << "Button2" << int(TModule::Rcv2) << "ComboBox1";
-    QTest::newRow("Score") << "Button3" << int(TModule::Score) << "sexe";
-    QTest::newRow("HFSS") << "Button4" << int(TModule::Hfss) << "ComboBox1";
-    QTest::newRow("Marche") << "Button5" << int(TModule::Walk) << "RadioButton1";
-    QTest::newRow("Score2") << "Button6" << int(TModule::Score2) << "region";
-    QTest::newRow("FA") << "Button7" << int(TModule::Fa) << "sex";
+    for (const TModuleEntry& entry : Modules()) {
+      QTest::newRow(entry.buttonCaption) << int(entry.module);
+    }
   }
   void opensWithTheFocusOnItsFirstControl() {
-    QFETCH(QString, button);
     QFETCH(int, module);
-    QFETCH(QString, first);
-    auto* launcher = Find<QWidget>(form.get(), button.toLatin1().constData());
+    auto* launcher = Find<QWidget>(form.get(), ModuleEntry(TModule(module)).buttonName);
     RealClick(launcher, launcher->rect().center());
     QTRY_VERIFY(form->ModuleReference(TModule(module)));
-    QWidget* window = form->ModuleReference(TModule(module))->widget();
+    auto* window = qobject_cast<ModuleWindow*>(form->ModuleReference(TModule(module))->widget());
+    QVERIFY(window);
     QTRY_VERIFY(QApplication::focusWidget());
-    QCOMPARE(QApplication::focusWidget()->objectName(), first);
-    QVERIFY(window->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(QApplication::focusWidget(), window->FirstControl());
   }
 
   void closeKeys_data() {

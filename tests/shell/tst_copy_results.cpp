@@ -33,13 +33,15 @@ Step Stale(const char* result) { return {Step::MarkStale, result}; }
 }  // namespace
 
 Q_DECLARE_METATYPE(Steps)
+Q_DECLARE_METATYPE(pulsaris::TModule)
 
 class TestCopyResults : public MainWindowTest {
   Q_OBJECT
 
  private:
-  QWidget* Open(const QString& menuEntry) {
-    form->findChild<QAction*>(menuEntry)->trigger();
+  // Through its entry in the Modules menu.
+  QWidget* Open(TModule module) {
+    Find<QAction>(form.get(), ModuleEntry(module).menuName)->trigger();
     QMdiSubWindow* child = form->ClientArea()->activeSubWindow();
     return child ? child->widget() : nullptr;
   }
@@ -70,7 +72,7 @@ class TestCopyResults : public MainWindowTest {
   void cleanup() { CloseMainWindow(); }
 
   void copyPutsTheSummaryOnTheClipboard_data() {
-    QTest::addColumn<QString>("module");
+    QTest::addColumn<TModule>("module");
     QTest::addColumn<Steps>("steps");
     QTest::addColumn<QString>("expected");
     const QString score = "Score (SCORE 2003, risque faible)\r\n";
@@ -84,90 +86,90 @@ class TestCopyResults : public MainWindowTest {
         "Patient : Homme / 50 ans / Fumeur : Oui / PAS 140 mmHg / Cholestérol total 5.5 mmol/L / "
         "HDL 1.3 mmol/L\r\nDiabète de type 2 : Non\r\n";
     // clang-format off
-    QTest::newRow("Score as it opens") << "Score1" << Steps{}
+    QTest::newRow("Score as it opens") << TModule::Score << Steps{}
         << score + "Patient : Homme / 40 ans / PAS 120 mmHg / Cholestérol 5 mmol/L / Fumeur : Non\r\n"
                    "Risque de décès cardio vasculaire à 10 ans : 0.2 %\r\n";
     QTest::newRow("Score, high-risk smoker")
-        << "Score1" << Steps{Pick("risque", 1), Type("Edit1", "65"), Type("Edit2", "180"), Type("Edit3", "8"), Pick("fumeur", 1)}
+        << TModule::Score << Steps{Pick("risque", 1), Type("Edit1", "65"), Type("Edit2", "180"), Type("Edit3", "8"), Pick("fumeur", 1)}
         << "Score (SCORE 2003, risque fort)\r\n"
            "Patient : Homme / 65 ans / PAS 180 mmHg / Cholestérol 8 mmol/L / Fumeur : Oui\r\n"
            "Risque de décès cardio vasculaire à 10 ans : 49.1 %\r\n";
     QTest::newRow("Score in g/L")
-        << "Score1" << Steps{Type("Edit1", "55"), Type("Edit2", "140"), Pick("syst", 1), Type("Edit3", "2.00")}
+        << TModule::Score << Steps{Type("Edit1", "55"), Type("Edit2", "140"), Pick("syst", 1), Type("Edit3", "2.00")}
         << score + "Patient : Homme / 55 ans / PAS 140 mmHg / Cholestérol 2.00 g/L / Fumeur : Non\r\n"
                    "Risque de décès cardio vasculaire à 10 ans : 1.9 %\r\n";
-    QTest::newRow("Score, stale result") << "Score1" << Steps{Stale("score")}
+    QTest::newRow("Score, stale result") << TModule::Score << Steps{Stale("score")}
         << score + "Patient : Homme / 40 ans / PAS 120 mmHg / Cholestérol 5 mmol/L / Fumeur : Non\r\n"
                    "Risque de décès cardio vasculaire à 10 ans : \r\n";
-    QTest::newRow("RCV I as it opens") << "RCV1" << Steps{}
+    QTest::newRow("RCV I as it opens") << TModule::Rcv1 << Steps{}
         << rcv1 + "Patient : Homme / 70 ans / Cholestérol total 1.30 g/L / HDL 0.6 g/L / PAS 119 mmHg / Pas de traitement / Non Fumeur\r\n"
                   "Risque à 10 ans : 9%\r\n";
-    QTest::newRow("RCV I, woman at five years") << "RCV1" << Steps{Pick("sexe", 1), Pick("duree", 0)}
+    QTest::newRow("RCV I, woman at five years") << TModule::Rcv1 << Steps{Pick("sexe", 1), Pick("duree", 0)}
         << rcv1 + "Patient : Femme / 70 ans / Cholestérol total 1.30 g/L / HDL 0.6 g/L / PAS 119 mmHg / Pas de traitement / Non Fumeur\r\n"
                   "Risque à 5 ans : inférieur à 1%\r\n";
-    QTest::newRow("RCV I, treated at 120") << "RCV1" << Steps{Type("Edit4", "120"), Pick("ComboBox2", 1)}
+    QTest::newRow("RCV I, treated at 120") << TModule::Rcv1 << Steps{Type("Edit4", "120"), Pick("ComboBox2", 1)}
         << rcv1 + "Patient : Homme / 70 ans / Cholestérol total 1.30 g/L / HDL 0.6 g/L / PAS 120 mmHg / Traitement / Non Fumeur\r\n"
                   "Risque à 10 ans : 12%\r\n";
-    QTest::newRow("RCV I, stale result") << "RCV1" << Steps{Stale("risk")}
+    QTest::newRow("RCV I, stale result") << TModule::Rcv1 << Steps{Stale("risk")}
         << rcv1 + "Patient : Homme / 70 ans / Cholestérol total 1.30 g/L / HDL 0.6 g/L / PAS 119 mmHg / Pas de traitement / Non Fumeur\r\n"
                   "Risque à 10 ans : \r\n";
-    QTest::newRow("RCV II as it opens") << "RCV21" << Steps{}
+    QTest::newRow("RCV II as it opens") << TModule::Rcv2 << Steps{}
         << rcv2 + "Patient : Homme / 50 ans / PAS 150 mmHg / PAD 90 mmHg / Cholestérol total 2.30 g/L / HDL 0.50 g/L / Fumeur : non / Diabète : non / HVG : non\r\n"
                   "Risque absolu à 10 ans : 10.3 %\r\nRisque absolu idéal : 6.5 %\r\nRisque relatif : 1.6\r\nExcès de risque : 3.8%\r\n";
     QTest::newRow("RCV II, the boxes ticked, the risks of the person stale")
-        << "RCV21" << Steps{Tick("CheckBox1"), Tick("CheckBox2"), Tick("CheckBox3"), Stale("Edit7"), Stale("Edit9"), Stale("Edit10")}
+        << TModule::Rcv2 << Steps{Tick("CheckBox1"), Tick("CheckBox2"), Tick("CheckBox3"), Stale("Edit7"), Stale("Edit9"), Stale("Edit10")}
         << rcv2 + "Patient : Homme / 50 ans / PAS 150 mmHg / PAD 90 mmHg / Cholestérol total 2.30 g/L / HDL 0.50 g/L / Fumeur : oui / Diabète : oui / HVG : oui\r\n"
                   "Risque absolu à 10 ans : \r\nRisque absolu idéal : 6.5 %\r\nRisque relatif : \r\nExcès de risque : \r\n";
-    QTest::newRow("HFSS as it opens") << "HFSS1" << Steps{}
+    QTest::newRow("HFSS as it opens") << TModule::Hfss << Steps{}
         << hfss + "Patient : Insuffisance cardiaque sévère : oui / Cardiomyopathie ischémique : oui / FC de repos 50 /mn / FEVG 20 % / PAS 80 mmHg / PAD 60 mmHg / Trouble de la conduction ventriculaire : oui / Pic de VO2 13 mL/kg/mn / Na 137 mmol/L / PCP 12 mmHg\r\n"
                   "TA moyenne : 66.7 mmHg\r\nHFSS (modèle non invasif) : 7.40\r\nMortalité à 1 an : Risque moyen\r\nHFSS (modèle invasif) : 7.26\r\n";
-    QTest::newRow("HFSS, wedge pressure unknown") << "HFSS1" << Steps{Pick("ComboBox4", 1)}
+    QTest::newRow("HFSS, wedge pressure unknown") << TModule::Hfss << Steps{Pick("ComboBox4", 1)}
         << hfss + "Patient : Insuffisance cardiaque sévère : oui / Cardiomyopathie ischémique : oui / FC de repos 50 /mn / FEVG 20 % / PAS 80 mmHg / PAD 60 mmHg / Trouble de la conduction ventriculaire : oui / Pic de VO2 13 mL/kg/mn / Na 137 mmol/L\r\n"
                   "TA moyenne : 66.7 mmHg\r\nHFSS (modèle non invasif) : 7.40\r\nMortalité à 1 an : Risque moyen\r\n";
-    QTest::newRow("HFSS, diastolic pressure missing") << "HFSS1" << Steps{Type("pad", "")}
+    QTest::newRow("HFSS, diastolic pressure missing") << TModule::Hfss << Steps{Type("pad", "")}
         << hfss + "Patient : Insuffisance cardiaque sévère : oui / Cardiomyopathie ischémique : oui / FC de repos 50 /mn / FEVG 20 % / PAS 80 mmHg / PAD / Trouble de la conduction ventriculaire : oui / Pic de VO2 13 mL/kg/mn / Na 137 mmol/L / PCP 12 mmHg\r\n"
                   "TA moyenne : \r\nHFSS (modèle non invasif) : \r\nMortalité à 1 an : \r\nHFSS (modèle invasif) : \r\n";
-    QTest::newRow("Score2, published man, low region") << "Score21" << score2Published
+    QTest::newRow("Score2, published man, low region") << TModule::Score2 << score2Published
         << "Score2 (SCORE2, risque faible)\r\n" + score2Patient +
            "Risque cardiovasculaire à 10 ans : 5.9 %\r\nCatégorie (ESC 2021) : Risque élevé\r\nCholestérol non-HDL : 4.20 mmol/L\r\n";
     QTest::newRow("Score2, published woman, very high region")
-        << "Score21" << Steps{Pick("region", 3), Pick("sex", 1), Pick("unit", 0), Pick("smoker", 1), Type("total", "5.5"), Type("hdl", "1.3")}
+        << TModule::Score2 << Steps{Pick("region", 3), Pick("sex", 1), Pick("unit", 0), Pick("smoker", 1), Type("total", "5.5"), Type("hdl", "1.3")}
         << "Score2 (SCORE2, risque très élevé)\r\n"
            "Patient : Femme / 50 ans / Fumeur : Oui / PAS 140 mmHg / Cholestérol total 5.5 mmol/L / HDL 1.3 mmol/L\r\n"
            "Diabète de type 2 : Non\r\n"
            "Risque cardiovasculaire à 10 ans : 13.7 %\r\nCatégorie (ESC 2021) : Risque très élevé\r\nCholestérol non-HDL : 4.20 mmol/L\r\n";
     QTest::newRow("Score2, age out of its range: the risk stale, the non-HDL kept")
-        << "Score21" << [&] { Steps steps = score2Published; steps.push_back(Type("age", "95")); return steps; }()
+        << TModule::Score2 << [&] { Steps steps = score2Published; steps.push_back(Type("age", "95")); return steps; }()
         << "Score2 (risque faible)\r\n"
            "Patient : Homme / 95 ans / Fumeur : Oui / PAS 140 mmHg / Cholestérol total 5.5 mmol/L / HDL 1.3 mmol/L\r\n"
            "Diabète de type 2 : Non\r\n"
            "Risque cardiovasculaire à 10 ans : \r\nCatégorie (ESC 2021) : \r\nCholestérol non-HDL : 4.20 mmol/L\r\n";
     QTest::newRow("Score2, published diabetic man, moderate region")
-        << "Score21" << Steps{Pick("region", 1), Type("age", "60"), Pick("unit", 0), Type("total", "5.5"), Type("hdl", "1.3"), Pick("diabetes", 1), Type("diagnosis", "60"), Pick("hba1cUnit", 1), Type("hba1c", "50"), Type("egfr", "90")}
+        << TModule::Score2 << Steps{Pick("region", 1), Type("age", "60"), Pick("unit", 0), Type("total", "5.5"), Type("hdl", "1.3"), Pick("diabetes", 1), Type("diagnosis", "60"), Pick("hba1cUnit", 1), Type("hba1c", "50"), Type("egfr", "90")}
         << "Score2 (SCORE2-Diabète, risque modéré)\r\n"
            "Patient : Homme / 60 ans / Fumeur : Non / PAS 140 mmHg / Cholestérol total 5.5 mmol/L / HDL 1.3 mmol/L\r\n"
            "Diabète de type 2 : Oui / Âge au diagnostic 60 ans / HbA1c 50 mmol/mol / DFGe 90 mL/min/1,73 m²\r\n"
            "Risque cardiovasculaire à 10 ans : 11.0 %\r\nCatégorie (ESC 2023) : Risque élevé\r\nCholestérol non-HDL : 4.20 mmol/L\r\n";
     QTest::newRow("Score2, diabetic of 75 with an eGFR of 40: the greyed fields left out")
-        << "Score21" << Steps{Type("age", "75"), Pick("diabetes", 1), Type("egfr", "40")}
+        << TModule::Score2 << Steps{Type("age", "75"), Pick("diabetes", 1), Type("egfr", "40")}
         << "Score2 (SCORE2-OP, risque faible)\r\n"
            "Patient : Homme / 75 ans / Fumeur : Non / PAS 140 mmHg / Cholestérol total 2.00 g/L / HDL 0.50 g/L\r\n"
            "Diabète de type 2 : Oui / DFGe 40 mL/min/1,73 m²\r\n"
            "Risque cardiovasculaire à 10 ans : 19.7 %\r\nCatégorie (ESC 2021) : Risque très élevé (atteinte rénale sévère)\r\nCholestérol non-HDL : 1.50 g/L\r\n";
     QTest::newRow("Score2, published man who stops and lowers his LDL-C by 1 mmol/L")
-        << "Score21" << [&] { Steps steps = score2Published; steps.push_back(Tick("stopSmoking")); steps.push_back(Type("ldlReduction", "1")); return steps; }()
+        << TModule::Score2 << [&] { Steps steps = score2Published; steps.push_back(Tick("stopSmoking")); steps.push_back(Type("ldlReduction", "1")); return steps; }()
         << "Score2 (SCORE2, risque faible)\r\n" + score2Patient +
            "Risque cardiovasculaire à 10 ans : 5.9 %\r\nCatégorie (ESC 2021) : Risque élevé\r\nCholestérol non-HDL : 4.20 mmol/L\r\n"
            "Si le patient : arrête de fumer / baisse son LDL-C de 1 mmol/L\r\n"
            "Risque à 10 ans après changement : 2.7 %\r\nRéduction absolue : 3.2 points\r\nNombre de patients à traiter sur 10 ans : 32\r\n";
     QTest::newRow("Score2, a pressure reduction not taken: its results left empty")
-        << "Score21" << [&] { Steps steps = score2Published; steps.push_back(Type("systolicReduction", "70")); return steps; }()
+        << TModule::Score2 << [&] { Steps steps = score2Published; steps.push_back(Type("systolicReduction", "70")); return steps; }()
         << "Score2 (SCORE2, risque faible)\r\n" + score2Patient +
            "Risque cardiovasculaire à 10 ans : 5.9 %\r\nCatégorie (ESC 2021) : Risque élevé\r\nCholestérol non-HDL : 4.20 mmol/L\r\n"
            "Si le patient : baisse sa PAS de 70 mmHg\r\n"
            "Risque à 10 ans après changement : \r\nRéduction absolue : \r\nNombre de patients à traiter sur 10 ans : \r\n";
     QTest::newRow("Score2, a man of 78: the greyed stop left out, the note on the trials")
-        << "Score21" << Steps{Type("age", "78"), Pick("smoker", 1), Tick("stopSmoking"), Pick("smoker", 0), Type("ldlReduction", "0.39")}
+        << TModule::Score2 << Steps{Type("age", "78"), Pick("smoker", 1), Tick("stopSmoking"), Pick("smoker", 0), Type("ldlReduction", "0.39")}
         << "Score2 (SCORE2-OP, risque faible)\r\n"
            "Patient : Homme / 78 ans / Fumeur : Non / PAS 140 mmHg / Cholestérol total 2.00 g/L / HDL 0.50 g/L\r\n"
            "Diabète de type 2 : Non\r\n"
@@ -176,14 +178,14 @@ class TestCopyResults : public MainWindowTest {
            "Risque à 10 ans après changement : 12.5 %\r\nRéduction absolue : 3.3 points\r\nNombre de patients à traiter sur 10 ans : 31\r\n"
            "Au-delà de 75 ans, peu d'essais de baisse du LDL-C sans maladie cardiovasculaire.\r\n";
     QTest::newRow("Score2, HDL equal to the total: every result stale")
-        << "Score21" << Steps{Pick("region", 2), Type("hdl", "2.00")}
+        << TModule::Score2 << Steps{Pick("region", 2), Type("hdl", "2.00")}
         << "Score2 (risque élevé)\r\n"
            "Patient : Homme / 50 ans / Fumeur : Non / PAS 140 mmHg / Cholestérol total 2.00 g/L / HDL 2.00 g/L\r\n"
            "Diabète de type 2 : Non\r\n"
            "Risque cardiovasculaire à 10 ans : \r\nCatégorie (ESC 2021) : \r\nCholestérol non-HDL : \r\n";
     const QString fa = "FA (fibrillation atriale, anticoagulation)\r\n";
     const QString faNote = "Autres interactions : se reporter au RCP\r\n";
-    QTest::newRow("FA as it opens: no weight, no creatinine") << "FA1" << Steps{}
+    QTest::newRow("FA as it opens: no weight, no creatinine") << TModule::Fa << Steps{}
         << fa + "Patient : Homme / 70 ans / Poids / Créatinine / Dialyse : non / Greffe rénale : non\r\n"
                 "Facteurs CHA₂DS₂-VA : aucun\r\nAutres facteurs HAS-BLED : aucun\r\nSituations particulières : aucune\r\nTraitements associés : aucun\r\n"
                 "CHA₂DS₂-VA : 1 (Anticoagulation orale à envisager)\r\nCHA₂DS₂-VASc : 1\r\nHAS-BLED : 1 (Risque hémorragique non élevé)\r\n"
@@ -192,7 +194,7 @@ class TestCopyResults : public MainWindowTest {
                 "Édoxaban : Non calculable (poids et créatinine manquants)\r\nDabigatran : Non calculable (poids et créatinine manquants)\r\n" + faNote;
     // (140 - 80) x 55 x 0.85 / (72 x 140 / 88.4) = 24.6 mL/min.
     QTest::newRow("FA, woman of 80, 55 kg, 140 µmol/L, on dronedarone")
-        << "FA1" << Steps{Pick("sex", 1), Type("age", "80"), Type("weight", "55"), Type("creatinine", "140"), Tick("hypertension"),
+        << TModule::Fa << Steps{Pick("sex", 1), Type("age", "80"), Type("weight", "55"), Type("creatinine", "140"), Tick("hypertension"),
                           Pick("strokeHistory", 1), Tick("antiplateletOrNsaid"), Tick("dronedarone")}
         << fa + "Patient : Femme / 80 ans / Poids 55 kg / Créatinine 140 µmol/L / Dialyse : non / Greffe rénale : non\r\n"
                 "Facteurs CHA₂DS₂-VA : HTA / AIT ou embolie artérielle\r\nAutres facteurs HAS-BLED : Antiagrégant plaquettaire ou AINS\r\n"
@@ -204,7 +206,7 @@ class TestCopyResults : public MainWindowTest {
                 "Édoxaban : 30 mg × 1/j — prudence (ClCr 24.6 mL/min ; poids ≤ 60 kg ; dronédarone ; prudence : antiagrégant plaquettaire ou AINS)\r\n"
                 "Dabigatran : Contre-indiqué (dronédarone ; ClCr 24.6 mL/min)\r\n" + faNote;
     QTest::newRow("FA, weight in letters: the clearance and the doses stale")
-        << "FA1" << Steps{Type("age", "60"), Type("weight", "80"), Type("creatinine", "80"), Type("weight", "abc")}
+        << TModule::Fa << Steps{Type("age", "60"), Type("weight", "80"), Type("creatinine", "80"), Type("weight", "abc")}
         << fa + "Patient : Homme / 60 ans / Poids abc kg / Créatinine 80 µmol/L / Dialyse : non / Greffe rénale : non\r\n"
                 "Facteurs CHA₂DS₂-VA : aucun\r\nAutres facteurs HAS-BLED : aucun\r\nSituations particulières : aucune\r\nTraitements associés : aucun\r\n"
                 "CHA₂DS₂-VA : 0 (Pas d'indication à l'anticoagulation sur ce score)\r\nCHA₂DS₂-VASc : 0\r\nHAS-BLED : 0 (Risque hémorragique non élevé)\r\n"
@@ -213,7 +215,7 @@ class TestCopyResults : public MainWindowTest {
     // clang-format on
   }
   void copyPutsTheSummaryOnTheClipboard() {
-    QFETCH(QString, module);
+    QFETCH(TModule, module);
     QFETCH(Steps, steps);
     QFETCH(QString, expected);
     QWidget* window = Open(module);

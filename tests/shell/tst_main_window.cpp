@@ -41,7 +41,7 @@ class TestMainWindow : public MainWindowTest {
 
   void startsAsTheLayoutSays() {
     QCOMPARE(form->windowTitle(), QStringLiteral("Pulsaris"));
-    QCOMPARE(form->size(), QSize(880, 724));
+    QCOMPARE(form->size(), form->StartSize());
     QCOMPARE(MenuBarTitles(), (QStringList{"&Options", "&Modules", "Fenêtre"}));
     QVERIFY(form->ClientArea()->subWindowList().isEmpty());
     QCOMPARE(form->StatusText(1),
@@ -55,47 +55,38 @@ class TestMainWindow : public MainWindowTest {
     for (const char* name : {"Options2", "Options1"}) {
       for (QAction* action : form->findChild<QMenu*>(name)->actions()) {
         entries << (action->isSeparator() ? QStringLiteral("-")
-                                          : action->text() + " | " + action->statusTip());
+                                          : action->objectName() + " " + action->text() + " | " +
+                                                action->statusTip());
       }
     }
-    QCOMPARE(entries, (QStringList{
-                          "&Infos | Infos du programme",
-                          "-",
-                          "&Quitter | Quitter l'application",
-                          "RCV | Risque cardio vasculaire I - Framingham",
-                          "RCV2 | Risque cardio vasculaire II - Framingham",
-                          "Score | Risque cardio vasculaire - Europe",
-                          "HFSS | Heart failure survival score",
-                          "-",
-                          "Test marche | Test de marche 6 minutes",
-                          "Score2 | Risque cardio vasculaire - Europe 2021",
-                          "FA | Fibrillation atriale - anticoagulation",
-                      }));
+    QStringList expected{"Infos1 &Infos | Infos du programme", "-",
+                         "Quitter1 &Quitter | Quitter l'application"};
+    for (const TModuleEntry& entry : Modules()) {
+      if (entry.separatorBefore) expected << "-";
+      expected << QString::fromUtf8(entry.menuName) + " " + QString::fromUtf8(entry.menuCaption) +
+                      " | " + QString::fromUtf8(entry.hint);
+    }
+    QCOMPARE(entries, expected);
+    QCOMPARE(entries.count("-"), 2);  // one in each menu
   }
 
-  // Every button whole inside the bar as the main window opens.
+  // Every button whole inside the bar as the main window opens, one under the other.
   void sideBarButtons() {
     auto* bar = form->findChild<QFrame*>("mxOutlookBar1");
-    QStringList buttons;
-    for (const char* name :
-         {"Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7"}) {
-      auto* button = form->findChild<QToolButton*>(name);
+    int top = 12;
+    for (const TModuleEntry& entry : Modules()) {
+      auto* button = form->findChild<QToolButton*>(entry.buttonName);
+      QVERIFY2(button, entry.buttonName);
       QVERIFY2(
           bar->contentsRect().contains(QRect(button->mapTo(bar, QPoint(0, 0)), button->size())),
-          name);
-      buttons << QStringLiteral("%1 %2 %3 %4")
-                     .arg(button->text(), button->statusTip())
-                     .arg(button->y())
-                     .arg(button->width());
+          entry.buttonName);
+      QCOMPARE(button->text(), QString::fromUtf8(entry.buttonCaption));
+      QCOMPARE(button->statusTip(), QString::fromUtf8(entry.hint));
+      QCOMPARE(button->y(), top);
+      QCOMPARE(button->width(), 60);
       QVERIFY(button->toolTip().isEmpty());
+      top += 62;
     }
-    QCOMPARE(buttons, (QStringList{"RCV I Risque cardio vasculaire I - Framingham 12 60",
-                                   "RCV II Risque cardio vasculaire II - Framingham 74 60",
-                                   "Score Risque cardio vasculaire - Europe 136 60",
-                                   "HFSS Heart failure survival score 198 60",
-                                   "Marche Test de marche 6 minutes 260 60",
-                                   "Score2 Risque cardio vasculaire - Europe 2021 322 60",
-                                   "FA Fibrillation atriale - anticoagulation 384 60"}));
   }
 
   void oneInstanceBroughtBackToTheCorner() {
@@ -149,30 +140,39 @@ class TestMainWindow : public MainWindowTest {
   }
 
   void everyModuleOpensItsOwnWindowAtTheCorner() {
-    const std::pair<void (TForm1::*)(), TModule> launchers[] = {
-        {&TForm1::RCV1Click, TModule::Rcv1},       {&TForm1::RCV21Click, TModule::Rcv2},
-        {&TForm1::Score1Click, TModule::Score},    {&TForm1::HFSS1Click, TModule::Hfss},
-        {&TForm1::estmarche1Click, TModule::Walk}, {&TForm1::Score21Click, TModule::Score2},
-        {&TForm1::FA1Click, TModule::Fa},
-    };
-    QStringList captions;
-    for (const auto& [launch, module] : launchers) {
-      (form.get()->*launch)();
-      QMdiSubWindow* child = form->ModuleReference(module);
+    for (const TModuleEntry& entry : Modules()) {
+      form->OpenModule(entry.module);
+      QMdiSubWindow* child = form->ModuleReference(entry.module);
       QVERIFY(child);
       QCOMPARE(form->ClientArea()->activeSubWindow(), child);  // the last opened is in front
       QCOMPARE(child->pos(), QPoint(0, 0));
-      // Whole inside the client area of the main window as it opens: no scrolling to reach it.
-      QVERIFY2(QRect(QPoint(0, 0), form->ClientArea()->size()).contains(child->geometry()),
-               qPrintable(child->windowTitle()));
-      captions << child->windowTitle();
+      QCOMPARE(child->windowTitle(), QString::fromUtf8(entry.caption));
     }
-    QCOMPARE(captions, (QStringList{"RCV I", "RCV II", "Score", "HFSS", "Test de marche 6mn",
-                                    "Score2", "Fibrillation atriale"}));
-    QCOMPARE(form->ClientArea()->subWindowList().size(), 7);
-    for (const auto& [launch, module] : launchers) (form.get()->*launch)();
-    QCOMPARE(form->ClientArea()->subWindowList().size(), 7);
+    QCOMPARE(form->ClientArea()->subWindowList().size(), qsizetype(kModuleCount));
+    for (const TModuleEntry& entry : Modules()) form->OpenModule(entry.module);
+    QCOMPARE(form->ClientArea()->subWindowList().size(), qsizetype(kModuleCount));
     QVERIFY(dialogs->errors.isEmpty());
+  }
+
+  // The start size holds the largest window, its frame included, whole inside the client area
+  // (no scrolling to reach it), with no more than a few pixels to spare.
+  void startSizeHoldsTheLargestWindow() {
+    QSize largest;
+    for (const TModuleEntry& entry : Modules()) {
+      form->OpenModule(entry.module);
+      if (entry.module == TModule::Score2) {
+        Find<QAction>(form->ModuleReference(entry.module)->widget(), "Tableauderisque1")->trigger();
+      }
+    }
+    const QRect area(QPoint(0, 0), form->ClientArea()->viewport()->size());
+    for (QMdiSubWindow* child : form->ClientArea()->subWindowList()) {
+      child->move(0, 0);
+      QVERIFY2(area.contains(child->geometry()), qPrintable(child->windowTitle()));
+      largest = largest.expandedTo(child->size());
+    }
+    const QSize spare = area.size() - largest;
+    QVERIFY2(spare.width() <= 12 && spare.height() <= 12,
+             qPrintable(QStringLiteral("%1 x %2 to spare").arg(spare.width()).arg(spare.height())));
   }
 
   void hintOfAHighlightedMenuItem() {

@@ -34,6 +34,8 @@ class TracingWindow : public ModuleWindow {
   Edit* edits[2];
   UpDown* upDowns[2];
 
+  void Recalculate() override { trace << QStringLiteral("recalculate"); }
+
  protected:
   void FormCreate() override { trace << QStringLiteral("create"); }
   void FormShow() override {
