@@ -235,20 +235,18 @@ constexpr long double kGoalMmolPrints[] = {0.0L, 3.0L, 2.6L, 1.8L, 1.4L, 1.0L};
 
 long long GoalReading(TLdlGoal goal) { return kGoalReadings[static_cast<std::size_t>(goal)]; }
 
-constexpr TRecommendation Recommendation(TRecommendationClass recommendationClass,
-                                         TEvidenceLevel evidence) {
-  return {recommendationClass, evidence};
-}
-constexpr TRecommendation kIA = Recommendation(TRecommendationClass::I, TEvidenceLevel::A);
-constexpr TRecommendation kIB = Recommendation(TRecommendationClass::I, TEvidenceLevel::B);
-constexpr TRecommendation kIC = Recommendation(TRecommendationClass::I, TEvidenceLevel::C);
-constexpr TRecommendation kIIaA = Recommendation(TRecommendationClass::IIa, TEvidenceLevel::A);
-constexpr TRecommendation kIIaC = Recommendation(TRecommendationClass::IIa, TEvidenceLevel::C);
-constexpr TRecommendation kIIbA = Recommendation(TRecommendationClass::IIb, TEvidenceLevel::A);
-constexpr TRecommendation kIIbB = Recommendation(TRecommendationClass::IIb, TEvidenceLevel::B);
-constexpr TRecommendation kIIbC = Recommendation(TRecommendationClass::IIb, TEvidenceLevel::C);
-constexpr TRecommendation kIIbNotStated =
-    Recommendation(TRecommendationClass::IIb, TEvidenceLevel::NotStated);
+constexpr auto kI = TRecommendationClass::I;
+constexpr auto kIIa = TRecommendationClass::IIa;
+constexpr auto kIIb = TRecommendationClass::IIb;
+constexpr TRecommendation kIA{kI, TEvidenceLevel::A};
+constexpr TRecommendation kIB{kI, TEvidenceLevel::B};
+constexpr TRecommendation kIC{kI, TEvidenceLevel::C};
+constexpr TRecommendation kIIaA{kIIa, TEvidenceLevel::A};
+constexpr TRecommendation kIIaC{kIIa, TEvidenceLevel::C};
+constexpr TRecommendation kIIbA{kIIb, TEvidenceLevel::A};
+constexpr TRecommendation kIIbB{kIIb, TEvidenceLevel::B};
+constexpr TRecommendation kIIbC{kIIb, TEvidenceLevel::C};
+constexpr TRecommendation kIIbNotStated{kIIb, TEvidenceLevel::NotStated};
 
 // Where several rows apply, the strongest: class first, then level.
 TRecommendation Strongest(TRecommendation a, TRecommendation b) {
@@ -356,7 +354,7 @@ bool NoStepReaches(const TLipidInputs& inputs) {
 bool NotClassI(const std::optional<TLipidTherapy>& step, const TLipidInputs& inputs) {
   if (!step) return false;
   const auto recommendation = StepRecommendation(*step, inputs);
-  return !recommendation || recommendation->recommendationClass != TRecommendationClass::I;
+  return !recommendation || recommendation->recommendationClass != kI;
 }
 
 bool Flips(long long reading, long long edge, long double typed, long double print) {
@@ -461,7 +459,8 @@ std::optional<TRecommendation> LdlGoalRecommendation(const TLipidInputs& inputs)
     case TLdlGoal::Below40:
       // The recurrent event's row (IIb B) is stronger than polyvascular disease's (IIb).
       return inputs.recurrentEvent && ContainsStatin(inputs.therapy) ? kIIbB : kIIbNotStated;
-    default:
+    case TLdlGoal::Below55:
+    case TLdlGoal::None:
       break;
   }
   if (AscvdImplied(inputs)) return kIA;
@@ -714,8 +713,8 @@ bool LdlBorderline(const TLipidInputs& inputs) {
   bool borderline = false;
   if (const auto today = TodayReading(inputs)) {
     const TLdlGoal goal = LdlGoal(inputs);
-    const auto g = static_cast<std::size_t>(goal);
-    borderline = Flips(*today, kGoalReadings[g], *inputs.ldl, kGoalMmolPrints[g]);
+    const auto index = static_cast<std::size_t>(goal);
+    borderline = Flips(*today, kGoalReadings[index], *inputs.ldl, kGoalMmolPrints[index]);
     if (Table4Applies(inputs)) {
       for (std::size_t i = 0; i < std::size(kTable4Edges); ++i) {
         borderline = borderline || Flips(*today, kTable4Edges[i], *inputs.ldl, kTable4MmolEdges[i]);
