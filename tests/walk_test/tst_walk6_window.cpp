@@ -5,7 +5,6 @@
 #include <QMimeData>
 #include <QStyle>
 #include <QTest>
-#include <QToolButton>
 
 #include "core/numeric_text.h"
 #include "support/gui_test_support.h"
