@@ -57,6 +57,13 @@ class TestHfssWindow : public ModuleWindowTest<TFhfss> {
   }
 
  private slots:
+  // Its menu entry, side-bar button and caption, and where the keyboard starts.
+  void offeredByTheMainWindow() {
+    QCOMPARE(HowTheMainWindowOffers(TModule::Hfss),
+             (QStringList{"HFSS", "HFSS | Heart failure survival score",
+                          "HFSS | Heart failure survival score", "ComboBox1"}));
+  }
+
   void opensWithTheScoresOfItsStartValues() {
     QCOMPARE(Results(), QStringList(std::begin(kOpening), std::end(kOpening)));
     QVERIFY(BoldLabels().isEmpty());

@@ -73,6 +73,13 @@ class TestAfWindow : public ModuleWindowTest<TFaf> {
   }
 
  private slots:
+  // Its menu entry, side-bar button and caption, and where the keyboard starts.
+  void offeredByTheMainWindow() {
+    QCOMPARE(HowTheMainWindowOffers(TModule::Fa),
+             (QStringList{"Fibrillation atriale", "FA | Fibrillation atriale - anticoagulation",
+                          "FA | Fibrillation atriale - anticoagulation", "sex"}));
+  }
+
   // A man of 70 (the model's default age) with no weight and no creatinine typed: the scores of
   // his age alone, and no dose without a clearance.
   void opensWithItsStartValues() {

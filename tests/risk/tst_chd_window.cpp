@@ -42,6 +42,13 @@ class TestChdWindow : public ModuleWindowTest<Tfchd> {
   static const QStringList kStartResults;
 
  private slots:
+  // Its menu entry, side-bar button and caption, and where the keyboard starts.
+  void offeredByTheMainWindow() {
+    QCOMPARE(HowTheMainWindowOffers(TModule::Rcv2),
+             (QStringList{"RCV II", "RCV2 | Risque cardio vasculaire II - Framingham",
+                          "RCV II | Risque cardio vasculaire II - Framingham", "ComboBox1"}));
+  }
+
   void opensWithTheResultsOfItsStartValues() {
     QCOMPARE(Results(), kStartResults);
     QCOMPARE(Bar(), 10);

@@ -35,6 +35,13 @@ class TestRcva1Window : public ModuleWindowTest<Tfrcva1> {
   QString Result() const { return Shown("risk"); }
 
  private slots:
+  // Its menu entry, side-bar button and caption, and where the keyboard starts.
+  void offeredByTheMainWindow() {
+    QCOMPARE(HowTheMainWindowOffers(TModule::Rcv1),
+             (QStringList{"RCV I", "RCV | Risque cardio vasculaire I - Framingham",
+                          "RCV I | Risque cardio vasculaire I - Framingham", "duree"}));
+  }
+
   void opensWithTheLayoutValues() {
     QCOMPARE(window->windowTitle(), QStringLiteral("RCV I"));
     QCOMPARE(window->size(), QSize(341, 346));

@@ -107,6 +107,13 @@ class TestScore2Window : public ModuleWindowTest<TFscore2> {
   }
 
  private slots:
+  // Its menu entry, side-bar button and caption, and where the keyboard starts.
+  void offeredByTheMainWindow() {
+    QCOMPARE(HowTheMainWindowOffers(TModule::Score2),
+             (QStringList{"Score2", "Score2 | Risque cardio vasculaire - Europe 2021",
+                          "Score2 | Risque cardio vasculaire - Europe 2021", "region"}));
+  }
+
   void opensWithTheResultsOfItsStartValues() {
     QCOMPARE(window->windowTitle(), QStringLiteral("Score2"));
     QCOMPARE(window->size(), QSize(496, 552));

@@ -22,6 +22,13 @@ class TestScoreWindow : public ModuleWindowTest<TFscore> {
   QString Result() const { return Shown("score"); }
 
  private slots:
+  // Its menu entry, side-bar button and caption, and where the keyboard starts.
+  void offeredByTheMainWindow() {
+    QCOMPARE(HowTheMainWindowOffers(TModule::Score),
+             (QStringList{"Score", "Score | Risque cardio vasculaire - Europe",
+                          "Score | Risque cardio vasculaire - Europe", "sexe"}));
+  }
+
   void opensWithTheRiskOfItsStartValues() {
     QCOMPARE(Result(), QStringLiteral("0.2 %"));
     QCOMPARE(window->windowTitle(), QStringLiteral("Score"));

@@ -1,6 +1,9 @@
 #include "support/module_window_fixture.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
@@ -8,6 +11,7 @@
 #include "widgets/controls/choice_controls.h"
 #include "widgets/controls/edit.h"
 #include "widgets/controls/up_down.h"
+#include "widgets/module_window.h"
 
 namespace pulsaris::testing {
 
@@ -33,6 +37,23 @@ DropDownList* ModuleWindowFixture::ListNamed(const char* name) const {
 QString ModuleWindowFixture::Shown(const QString& name) const {
   if (auto* box = Window()->findChild<QPlainTextEdit*>(name)) return box->toPlainText();
   return TextOf(Window(), qPrintable(name));
+}
+
+QStringList ModuleWindowFixture::HowTheMainWindowOffers(TModule module) const {
+  QMdiSubWindow* child = form->ModuleReference(module);
+  if (!child || child->widget() != Window()) return {};
+  const TModuleEntry& entry = ModuleEntry(module);
+  auto* action = Find<QAction>(form.get(), entry.menuName);
+  const QList<QAction*> menu = Find<QMenu>(form.get(), "Options1")->actions();
+  const qsizetype place = menu.indexOf(action);
+  const bool separated = place > 0 && menu[place - 1]->isSeparator();
+  auto* button = Find<QToolButton>(form.get(), entry.buttonName);
+  auto* window = qobject_cast<ModuleWindow*>(Window());
+  return {
+      child->windowTitle(),
+      (separated ? QStringLiteral("- ") : QString()) + action->text() + " | " + action->statusTip(),
+      button->text() + " | " + button->statusTip(),
+      window && window->FirstControl() ? window->FirstControl()->objectName() : QString()};
 }
 
 bool ModuleWindowFixture::Visible(const char* name) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <Qt>
 
 #include "support/gui_test_support.h"
@@ -27,6 +28,11 @@ class ModuleWindowFixture : public MainWindowTest {
   // What a field shows: an edit's text, or a text box's.
   QString Shown(const QString& name) const;
   bool Visible(const char* name) const;
+  // How the main window offers the module, as a user meets it: the opened window's caption, its
+  // Modules menu entry and its side-bar button as "text | hint" (the entry after "- " where a
+  // separator comes before it), and the control that has the focus as the window opens. Empty
+  // when the window opened is not this module's.
+  QStringList HowTheMainWindowOffers(TModule module) const;
 
   void Type(const char* edit, const QString& text);
   // Typed or pasted over the whole text.

@@ -15,18 +15,19 @@
 namespace pulsaris::testing {
 
 void ModuleMonkey::Launch(MonkeyRun& run) {
+  const TModuleEntry& entry = ModuleEntry(ways_.module);
   switch (run.Random().Below(3)) {
     case 0:
-      run.Log(QStringLiteral("open through the main window's launch handler"));
-      (form_.*ways_.launch)();
+      run.Log(QStringLiteral("open through the main window's OpenModule"));
+      form_.OpenModule(ways_.module);
       break;
     case 1:
-      run.Log(QStringLiteral("open through the menu entry %1").arg(ways_.menuEntry));
-      form_.findChild<QAction*>(QLatin1String(ways_.menuEntry))->trigger();
+      run.Log(QStringLiteral("open through the menu entry %1").arg(entry.menuName));
+      form_.findChild<QAction*>(QLatin1String(entry.menuName))->trigger();
       break;
     default:
-      run.Log(QStringLiteral("open through the side-bar button %1").arg(ways_.sideBarButton));
-      QTest::mouseClick(form_.findChild<QToolButton*>(QLatin1String(ways_.sideBarButton)),
+      run.Log(QStringLiteral("open through the side-bar button %1").arg(entry.buttonName));
+      QTest::mouseClick(form_.findChild<QToolButton*>(QLatin1String(entry.buttonName)),
                         Qt::LeftButton);
       break;
   }

@@ -10,11 +10,9 @@ namespace pulsaris::testing {
 
 // ---- What every module window shares: About, closing, opening again ----
 
+// The module's menu entry and side-bar button come from its entry in the module table.
 struct ModuleWays {
   TModule module;
-  void (TForm1::*launch)();
-  const char* menuEntry;      // the "&Modules" entry
-  const char* sideBarButton;  // the side-bar button
   QString aboutBeginning;
 };
 

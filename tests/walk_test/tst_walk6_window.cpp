@@ -45,6 +45,13 @@ class TestWalk6Window : public ModuleWindowTest<TFwalk> {
                                                "Edit4", "Edit5", "Edit6"};
 
  private slots:
+  // Its menu entry, side-bar button and caption, and where the keyboard starts.
+  void offeredByTheMainWindow() {
+    QCOMPARE(HowTheMainWindowOffers(TModule::Walk),
+             (QStringList{"Test de marche 6mn", "- Test marche | Test de marche 6 minutes",
+                          "Marche | Test de marche 6 minutes", "RadioButton1"}));
+  }
+
   void opensWithTheResultsOfItsStartValues() {
     QCOMPARE(window->windowTitle(), QStringLiteral("Test de marche 6mn"));
     QCOMPARE(window->size(), QSize(313, 349));
