@@ -41,6 +41,17 @@ bool Taken(const std::optional<long double>& value) {
   return value && std::isfinite(*value) && *value > 0.0L;
 }
 
+// The answer of `compute` for the last inputs asked about, kept per thread: nearly every verdict
+// starts from the category, the reading, the steps and the advice, each asked for many times
+// over one evaluation.
+template <class Compute>
+auto Remembered(const TLipidInputs& inputs, Compute compute) {
+  using TAnswer = decltype(compute());
+  thread_local std::optional<std::pair<TLipidInputs, TAnswer>> last;
+  if (!last || !(last->first == inputs)) last.emplace(inputs, compute());
+  return last->second;
+}
+
 // What each therapy holds: the statin's intensity (0 none, 1 moderate, 2 high), the other drugs,
 // and the average LDL-C reduction (per cent) of the combination.
 struct TDrugs {
@@ -342,7 +353,7 @@ bool CellWithoutDrug(const std::optional<TTable4Cell>& cell) {
 }
 
 // The advice from everything before the ladder, when that decides it.
-std::optional<TLipidAdvice> AdviceBeforeLadder(const TLipidInputs& inputs) {
+std::optional<TLipidAdvice> AdviceBeforeLadderOnce(const TLipidInputs& inputs) {
   const auto atGoal = LdlAtGoal(inputs);
   if (!atGoal) return TLipidAdvice::Unknown;
   if (inputs.pregnancyPossible) return TLipidAdvice::NoDrugPregnancy;
@@ -366,8 +377,12 @@ std::optional<TLipidAdvice> AdviceBeforeLadder(const TLipidInputs& inputs) {
   return std::nullopt;
 }
 
+std::optional<TLipidAdvice> AdviceBeforeLadder(const TLipidInputs& inputs) {
+  return Remembered(inputs, [&] { return AdviceBeforeLadderOnce(inputs); });
+}
+
 // The first proposable step that reaches the goal, else the last one.
-std::optional<TLipidTherapy> LadderChoice(const TLipidInputs& inputs) {
+std::optional<TLipidTherapy> LadderChoiceOnce(const TLipidInputs& inputs) {
   const std::vector<TLipidTherapy> steps = ProposableSteps(inputs);
   if (steps.empty()) return std::nullopt;
   for (TLipidTherapy step : steps) {
@@ -380,6 +395,10 @@ bool AdviceIsStepOrNotReachable(TLipidAdvice advice) {
   return advice == TLipidAdvice::HighStatin || advice == TLipidAdvice::HighStatinEzetimibe ||
          advice == TLipidAdvice::HighStatinEzetimibePcsk9Inhibitor ||
          advice == TLipidAdvice::NotReachable;
+}
+
+std::optional<TLipidTherapy> LadderChoice(const TLipidInputs& inputs) {
+  return Remembered(inputs, [&] { return LadderChoiceOnce(inputs); });
 }
 
 bool NoStepReaches(const TLipidInputs& inputs) {
@@ -430,14 +449,12 @@ bool StatinIntolerant(const TLipidInputs& inputs) {
   return inputs.statinIntolerance || inputs.therapy == TLipidTherapy::Pcsk9Inhibitor;
 }
 
-// Nearly every verdict starts from the category: the last one is kept per thread.
 TLipidRisk LipidRisk(const TLipidInputs& inputs) {
-  thread_local std::optional<std::pair<TLipidInputs, TLipidRisk>> last;
-  if (last && last->first == inputs) return last->second;
-  TLipidRisk risk = TLipidRisk::Unknown;
-  for (TLipidRiskSource source : kRiskSources) risk = std::max(risk, SourceRisk(source, inputs));
-  last.emplace(inputs, risk);
-  return risk;
+  return Remembered(inputs, [&] {
+    TLipidRisk risk = TLipidRisk::Unknown;
+    for (TLipidRiskSource source : kRiskSources) risk = std::max(risk, SourceRisk(source, inputs));
+    return risk;
+  });
 }
 
 std::vector<TLipidRiskSource> LipidRiskSources(const TLipidInputs& inputs) {
@@ -611,18 +628,20 @@ std::optional<bool> ReachesLdlGoal(TLipidTherapy therapy, const TLipidInputs& in
 }
 
 std::vector<TLipidTherapy> LipidSteps(const TLipidInputs& inputs) {
-  std::vector<TLipidTherapy> steps;
-  const TLipidRisk risk = LipidRisk(inputs);
-  if (risk == TLipidRisk::Unknown || !TodayReading(inputs) || DialysisWithoutAscvd(inputs) ||
-      StatinIntolerant(inputs)) {
-    return steps;  // every step holds a statin
-  }
-  for (TLipidTherapy step : kLipidLadder) {
-    if (!Adds(inputs.therapy, step)) continue;
-    if (AddsPcsk9Inhibitor(inputs.therapy, step) && risk != TLipidRisk::VeryHigh) continue;
-    steps.push_back(step);
-  }
-  return steps;
+  return Remembered(inputs, [&] {
+    std::vector<TLipidTherapy> steps;
+    const TLipidRisk risk = LipidRisk(inputs);
+    if (risk == TLipidRisk::Unknown || !TodayReading(inputs) || DialysisWithoutAscvd(inputs) ||
+        StatinIntolerant(inputs)) {
+      return steps;  // every step holds a statin
+    }
+    for (TLipidTherapy step : kLipidLadder) {
+      if (!Adds(inputs.therapy, step)) continue;
+      if (AddsPcsk9Inhibitor(inputs.therapy, step) && risk != TLipidRisk::VeryHigh) continue;
+      steps.push_back(step);
+    }
+    return steps;
+  });
 }
 
 std::vector<TLipidTherapy> ProposableSteps(const TLipidInputs& inputs) {
