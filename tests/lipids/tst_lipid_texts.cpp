@@ -85,18 +85,27 @@ class TestLipidTexts : public QObject {
         kSteps, "– statine d'intensité modérée ≈ 1,75 g/L (objectif non atteint en moyenne)",
         "– statine de forte intensité ≈ 1,25 g/L (objectif non atteint en moyenne)",
         "– statine de forte intensité + ézétimibe ≈ 0,88 g/L (objectif non atteint en moyenne)"};
-    // clang-format off
     // ASCVD on a high-intensity statin at 0.80 g/L: projected 1.60; + ezetimibe 0.56 does not
     // reach 0.55, the three 0.24 do; a PCSK9 inhibitor directly 0.40.
+    const QStringList kAscvdHighStatinGoal{
+        kVeryHighGoal,
+        "LDL-C sans traitement (estimé) : 1,60 g/L — base du critère de baisse ≥ 50 %",
+        "LDL-C à atteindre : < 0,55 g/L, soit une baisse de plus de 31,3 %"};
+    const QStringList kAscvdHighStatinConduct{
+        kSteps,
+        "– + ézétimibe ≈ 0,56 g/L (objectif non atteint en moyenne)",
+        "– + ézétimibe + inhibiteur de PCSK9 ≈ 0,24 g/L (objectif atteint en moyenne)",
+        "Proposition : + ézétimibe ≈ 0,56 g/L (objectif non atteint en moyenne) — recommandé (I B)",
+        "Si l'objectif n'est pas atteint à 4–6 semaines : + inhibiteur de PCSK9 ≈ 0,24 g/L — "
+        "recommandé (I A)",
+        "Autre possibilité : statine + inhibiteur de PCSK9 ≈ 0,40 g/L (ajout direct possible, "
+        "ESC/EAS 2019, texte sans classe ; inhibiteur de PCSK9 après statine + ézétimibe : "
+        "recommandé (I A))"};
+    // clang-format off
     QTest::newRow("1: ASCVD, high statin, 0.80 g/L") << TLipidInputs(ascvd.On(kHigh).Ldl("0.80"))
         << QStringList{"Risque très élevé (MCVA documentée)"}
-        << QStringList{kVeryHighGoal, "LDL-C sans traitement (estimé) : 1,60 g/L — base du critère de baisse ≥ 50 %",
-                       "LDL-C à atteindre : < 0,55 g/L, soit une baisse de plus de 31,3 %"}
-        << QStringList{kSteps, "– + ézétimibe ≈ 0,56 g/L (objectif non atteint en moyenne)",
-                       "– + ézétimibe + inhibiteur de PCSK9 ≈ 0,24 g/L (objectif atteint en moyenne)",
-                       "Proposition : + ézétimibe ≈ 0,56 g/L (objectif non atteint en moyenne) — recommandé (I B)",
-                       "Si l'objectif n'est pas atteint à 4–6 semaines : + inhibiteur de PCSK9 ≈ 0,24 g/L — recommandé (I A)",
-                       "Autre possibilité : statine + inhibiteur de PCSK9 ≈ 0,40 g/L (ajout direct possible, ESC/EAS 2019, texte sans classe ; inhibiteur de PCSK9 après statine + ézétimibe : recommandé (I A))"}
+        << kAscvdHighStatinGoal
+        << kAscvdHighStatinConduct
         << -1;
     // eGFR 45, untreated 0.65: half of it, 0.325, is the bound; the highest reading at most that is 0.32.
     QTest::newRow("2: eGFR 45, untreated 0.65 g/L") << TLipidInputs(kPatient.Egfr("45").Ldl("0.65"))
@@ -238,8 +247,7 @@ class TestLipidTexts : public QObject {
         << -1;
     QTest::newRow("22: dialysis with ASCVD, high statin 0.80 g/L: the ladder") << TLipidInputs(ascvd.Dialysis().On(kHigh).Ldl("0.80"))
         << QStringList{"Risque très élevé (MCVA documentée, insuffisance rénale chronique)"}
-        << QStringList{kVeryHighGoal, "LDL-C sans traitement (estimé) : 1,60 g/L — base du critère de baisse ≥ 50 %",
-                       "LDL-C à atteindre : < 0,55 g/L, soit une baisse de plus de 31,3 %"}
+        << kAscvdHighStatinGoal
         << QStringList{"Dialyse : poursuite recommandée surtout en cas de MCVA (IIa C) ; données limitées pour les inhibiteurs de PCSK9 en dialyse",
                        kSteps, "– + ézétimibe ≈ 0,56 g/L (objectif non atteint en moyenne)",
                        "– + ézétimibe + inhibiteur de PCSK9 ≈ 0,24 g/L (objectif atteint en moyenne)",
@@ -278,11 +286,7 @@ class TestLipidTexts : public QObject {
         << QStringList{kVeryHighGoal, "LDL-C sans traitement (mesuré) : 0,70 g/L — base du critère de baisse ≥ 50 % (estimé d'après le traitement : 1,60 g/L)",
                        "LDL-C sans traitement inférieur ou égal au LDL-C sous traitement : vérifier la saisie",
                        "LDL-C à atteindre : ≤ 0,35 g/L, soit une baisse d'au moins 56,3 %"}
-        << QStringList{kSteps, "– + ézétimibe ≈ 0,56 g/L (objectif non atteint en moyenne)",
-                       "– + ézétimibe + inhibiteur de PCSK9 ≈ 0,24 g/L (objectif atteint en moyenne)",
-                       "Proposition : + ézétimibe ≈ 0,56 g/L (objectif non atteint en moyenne) — recommandé (I B)",
-                       "Si l'objectif n'est pas atteint à 4–6 semaines : + inhibiteur de PCSK9 ≈ 0,24 g/L — recommandé (I A)",
-                       "Autre possibilité : statine + inhibiteur de PCSK9 ≈ 0,40 g/L (ajout direct possible, ESC/EAS 2019, texte sans classe ; inhibiteur de PCSK9 après statine + ézétimibe : recommandé (I A))"}
+        << kAscvdHighStatinConduct
         << -1;
     // 1.40 mmol/L reads 0.54 g/L: at goal although the ESC prints < 1.4; 1.08 g/L is written 2.79.
     QTest::newRow("27: ASCVD, high statin, 1.40 mmol/L") << TLipidInputs(ascvd.On(kHigh).Mmol("1.40"))
@@ -372,8 +376,7 @@ class TestLipidTexts : public QObject {
         << -1;
     QTest::newRow("pregnancy possible on a statin") << TLipidInputs(ascvd.On(kHigh).Ldl("0.80").Pregnancy())
         << QStringList{"Risque très élevé (MCVA documentée)"}
-        << QStringList{kVeryHighGoal, "LDL-C sans traitement (estimé) : 1,60 g/L — base du critère de baisse ≥ 50 %",
-                       "LDL-C à atteindre : < 0,55 g/L, soit une baisse de plus de 31,3 %"}
+        << kAscvdHighStatinGoal
         << QStringList{"Grossesse possible : statine non recommandée chez la femme non ménopausée qui envisage une grossesse ou n'utilise pas de contraception efficace (ESC/EAS 2019, III C) ; aucun hypolipémiant si une grossesse est prévue, pendant la grossesse ou l'allaitement",
                        "Aucun hypolipémiant proposé : projet de grossesse, grossesse ou allaitement (ESC/EAS 2019, encadré 6) ; statine non recommandée sans contraception efficace (III C) ; traitement en cours : à réévaluer (les recommandations déconseillent tout hypolipémiant dans ces situations)",
                        "À titre d'information, hors grossesse et sous contraception efficace (aucun n'est proposé) :",

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -396,10 +397,37 @@ class TestLipidWindow : public MainWindowTest {
     QVERIFY(Shown("treatment").startsWith(QString::fromUtf8("Dialyse : poursuite recommandée")));
   }
 
-  // The heaviest patients found: every line of every result is read without scrolling.
+  // Every item of every list is read whole once picked.
+  void listItemsReadWhole() {
+    QStringList clipped;
+    for (auto* list : window->findChildren<DropDownList*>()) {
+      QStyleOptionComboBox option;
+      option.initFrom(list);
+      option.editable = false;
+      const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                        QStyle::SC_ComboBoxEditField, list);
+      for (int i = 0; i < list->count(); ++i) {
+        if (list->fontMetrics().horizontalAdvance(list->itemText(i)) > field.width()) {
+          clipped << list->objectName() + u'/' + list->itemText(i);
+        }
+      }
+    }
+    QCOMPARE(clipped, QStringList{});
+  }
+
+  // The heaviest patients found (every list item, box and a few values at each edge tried): every
+  // line of every result is read without scrolling.
   void noResultClipped_data() {
     QTest::addColumn<QStringList>("steps");
     // clang-format off
+    QTest::newRow("the longest category: four sources, SCORE2 set aside for four reasons, in mmol/L")
+        << QStringList{"pick ldlUnit 0", "pick therapy 1", "pick diabetes 1", "pick familialHypercholesterolaemia 1", "type egfr 45",
+                       "type score2 25", "click markedlyElevatedRiskFactor", "type ldl 6.45", "type untreatedLdl 5.16"};
+    QTest::newRow("the longest goal: a recurrent event without statin, both values on the untreated edge")
+        << QStringList{"pick ldlUnit 0", "pick therapy 4", "click recurrentEvent", "click polyvascularDisease", "type egfr 20",
+                       "click pregnancyPossible", "click score2BeforeTherapy", "type ldl 4.90", "type untreatedLdl 4.89"};
+    QTest::newRow("the longest conduct: FH, untreated 6.45 mmol/L, a markedly elevated factor")
+        << QStringList{"pick ldlUnit 0", "pick familialHypercholesterolaemia 1", "click markedlyElevatedRiskFactor", "type ldl 6.45"};
     QTest::newRow("the most sources, SCORE2 set aside for four reasons")
         << QStringList{"pick therapy 1", "pick diabetes 1", "pick familialHypercholesterolaemia 1", "type egfr 45", "type score2 12", "click markedlyElevatedRiskFactor", "type untreatedLdl 2.00"};
     QTest::newRow("every reason against SCORE2, the diabetes note")
