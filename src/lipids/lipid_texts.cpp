@@ -187,8 +187,9 @@ std::string Added(TLipidTherapy from, TLipidTherapy to) {
   if (adds.statin) return InSentence(std::string(LipidTherapyName(to)));
   std::string text;
   if (adds.ezetimibe) text += "+ ézétimibe";
-  if (adds.pcsk9Inhibitor)
+  if (adds.pcsk9Inhibitor) {
     text += text.empty() ? "+ inhibiteur de PCSK9" : " + inhibiteur de PCSK9";
+  }
   return text;
 }
 
