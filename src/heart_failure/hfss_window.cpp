@@ -10,6 +10,7 @@
 #include "heart_failure/hfss_summary.h"
 #include "ui_hfss_window.h"
 #include "widgets/clipboard_text.h"
+#include "widgets/qt_text.h"
 
 namespace pulsaris {
 
@@ -41,10 +42,6 @@ void SetBold(QLabel* label, bool bold) {
   if (font.bold() == bold) return;
   font.setBold(bold);
   label->setFont(font);
-}
-
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace

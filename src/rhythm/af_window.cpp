@@ -9,6 +9,7 @@
 #include "ui_af_window.h"
 #include "widgets/clipboard_text.h"
 #include "widgets/controls/unit_switch.h"
+#include "widgets/qt_text.h"
 
 namespace pulsaris {
 
@@ -20,10 +21,6 @@ constexpr int kWoman = 1;
 // when the creatinine text is written in each unit.
 constexpr int kMicromol = 0;
 constexpr int kMilligrams = 1;
-
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Most results read the same after most changes: a write of the same text is left out. A text
 // longer than its field shows its start.

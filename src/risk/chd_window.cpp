@@ -7,6 +7,7 @@
 #include "ui_chd_window.h"
 #include "widgets/clipboard_text.h"
 #include "widgets/controls/unit_switch.h"
+#include "widgets/qt_text.h"
 
 namespace pulsaris {
 
@@ -15,10 +16,6 @@ namespace {
 // The g/L item of ComboBox2 (mmol/L comes first, as in kCholesterolConversions), and the value
 // of its Tag when the cholesterol texts are written in g/L.
 constexpr int kGrams = 1;
-
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 

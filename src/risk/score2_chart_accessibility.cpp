@@ -7,6 +7,7 @@
 
 #include "risk/score2_chart_view.h"
 #include "widgets/controls/accessible_factory.h"
+#include "widgets/qt_text.h"
 
 namespace pulsaris {
 
@@ -14,8 +15,6 @@ namespace {
 
 constexpr int kRows = kChartAgeBands * kChartSystolicBands;
 constexpr int kColumns = 2 * kChartNonHdlBands;
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 // A row and column of the table as a cell of the chart.
 TScore2ChartPlace PlaceAt(int row, int column) {

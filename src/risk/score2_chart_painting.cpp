@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "risk/score2_colours.h"
+#include "widgets/qt_text.h"
 
 namespace pulsaris {
 
@@ -47,8 +48,6 @@ QFont Face(int pixels, bool bold = false) {
   font.setBold(bold);
   return font;
 }
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 qreal BlockLeft(int smoker) { return kGridLeft + smoker * (kBlockWidth + kColumnGap); }
 

@@ -5,12 +5,11 @@
 
 #include "core/float_checks.h"
 #include "risk/score2_chart.h"
+#include "widgets/qt_text.h"
 
 namespace pulsaris {
 
 namespace {
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 TChartPicture PictureFor(const std::optional<TScore2Inputs>& patient) {
   TChartPicture picture;

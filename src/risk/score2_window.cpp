@@ -12,6 +12,7 @@
 #include "ui_score2_window.h"
 #include "widgets/clipboard_text.h"
 #include "widgets/controls/unit_switch.h"
+#include "widgets/qt_text.h"
 
 namespace pulsaris {
 
@@ -35,10 +36,6 @@ constexpr char kLdlTrialsNote[] =
 // Under the change, for a smoker whose model gives a non-smoker a higher risk.
 constexpr char kStopSmokingNote[] =
     "Arrêt du tabac : bénéfice non estimable par SCORE2-OP à cet âge ; l'arrêt reste recommandé";
-
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A few countries of each group of the 2021 ESC risk-region map.
 constexpr const char* kRegionHints[] = {

@@ -37,7 +37,7 @@ QString Utf8(const char* text) { return QString::fromUtf8(text); }
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), mdiArea_(new QMdiArea) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Pulsaris"));
-  setWindowIcon(QIcon(QStringLiteral(":/icons/pulsaris.svg")));
+  setWindowIcon(PictureIcon(QStringLiteral(":/icons/pulsaris.svg")));
 
   CreateStatusBar();
   CreateSideBar();

@@ -10,6 +10,7 @@
 
 #include "core/float_checks.h"
 #include "walk_test/walk_print_layout.h"
+#include "widgets/qt_text.h"
 
 namespace pulsaris {
 
@@ -61,8 +62,7 @@ int TPrinterTextMeasurer::TextWidth(std::string_view utf8) const {
 int TPrinterTextMeasurer::LineHeight() const { return metrics_.height(); }
 
 int TPrinterTextMeasurer::ExactWidth(std::string_view utf8) const {
-  return metrics_.horizontalAdvance(
-      QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+  return metrics_.horizontalAdvance(Text(utf8));
 }
 
 // A prefix one slack wider than the page bounds every longer one: those only add advances.

@@ -89,4 +89,6 @@ QIcon ModuleWindowIcon(const QString& picture) {
   return QIcon(new ModuleIconEngine(picture, QFile::exists(smallPicture) ? smallPicture : picture));
 }
 
+QIcon PictureIcon(const QString& picture) { return QIcon(new ModuleIconEngine(picture, picture)); }
+
 }  // namespace pulsaris

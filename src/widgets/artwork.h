@@ -14,4 +14,8 @@ QPixmap BackgroundTile();
 // one (":/icons/score-16.svg" for ":/sidebar/score.svg").
 QIcon ModuleWindowIcon(const QString& picture);
 
+// An SVG picture as an icon of any size, drawn by the program: Qt's SVG icon plugin would cost
+// the start-up its loading.
+QIcon PictureIcon(const QString& picture);
+
 }  // namespace pulsaris

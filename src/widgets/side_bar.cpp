@@ -5,6 +5,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "widgets/artwork.h"
+
 namespace pulsaris {
 
 namespace {
@@ -49,7 +51,7 @@ QToolButton* SideBar::AddButton(const QString& objectName, const QString& captio
   button->setObjectName(objectName);
   button->setText(caption);
   button->setStatusTip(hint);
-  button->setIcon(QIcon(iconPath));
+  button->setIcon(PictureIcon(iconPath));
   button->setIconSize(QSize(kIconSize, kIconSize));
   button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   button->setAutoRaise(true);

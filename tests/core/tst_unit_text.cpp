@@ -12,6 +12,14 @@ namespace {
 constexpr TUnitConversion kToPercent{HbA1cMmolToPercent, 3, 4};
 constexpr TUnitConversion kToMmolPerMol{HbA1cPercentToMmol, 2, 3};
 
+// Two units, one worth three of the other, both written with up to two decimals. Thresholds
+// compare a value in the small unit at whole units (2.5 reads 3, 2.49 reads 2), or nowhere.
+long double Third(long double value) { return value / 3; }
+long double Triple(long double value) { return value * 3; }
+constexpr TUnitConversion kToLarge{Third, 0, 2};
+constexpr TUnitConversion kToSmall{Triple, 0, 2, 0};
+constexpr TUnitConversion kToSmallNoThreshold{Triple, 0, 2};
+
 }  // namespace
 
 class TestUnitText : public QObject {
@@ -86,6 +94,40 @@ class TestUnitText : public QObject {
              std::optional<std::string>("5.16"));
     QCOMPARE(ConvertUnitText("5.5", kCholesterolConversions[1], kCholesterolConversions[0]),
              std::optional<std::string>("2.13"));
+  }
+
+  // A value stays on its side of every threshold, in the unit written and, converted back, in the
+  // unit left, even where the nearest text would cross one; without the threshold, the nearest
+  // text that comes back is written. Worked out by hand, one count of decimals after the other:
+  // - 2.5 small reads 3. 0.83 large comes back as 2.49, which reads 2; its neighbour 0.84 comes
+  //   back as 2.52, which reads 3 and, at one decimal, 2.5.
+  // - 1.49 small reads 1. 0.50 comes back as 1.50, which reads 2; 0.49 comes back as 1.47: no
+  //   text of two decimals comes back as 1.49 on its side, and the side wins.
+  // - 0.83 large is 2.49 small, which reads 2: 2.5 would read 3; 2.49 comes back whole.
+  void thresholdSides_data() {
+    QTest::addColumn<bool>("thresholds");
+    QTest::addColumn<bool>("toLarge");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("converted");
+    // clang-format off
+    QTest::newRow("2.5 small, at the threshold: the neighbour above") << true  << true  << "2.5"  << "0.84";
+    QTest::newRow("2.5 small, no threshold")                          << false << true  << "2.5"  << "0.83";
+    QTest::newRow("1.49 small, below it: the neighbour below")        << true  << true  << "1.49" << "0.49";
+    QTest::newRow("1.49 small, no threshold")                         << false << true  << "1.49" << "0.50";
+    QTest::newRow("0.83 large, below it in the unit written")         << true  << false << "0.83" << "2.49";
+    QTest::newRow("0.83 large, no threshold")                         << false << false << "0.83" << "2.5";
+    // clang-format on
+  }
+  void thresholdSides() {
+    QFETCH(bool, thresholds);
+    QFETCH(bool, toLarge);
+    QFETCH(QString, text);
+    QFETCH(QString, converted);
+    const TUnitConversion& toSmall = thresholds ? kToSmall : kToSmallNoThreshold;
+    const auto result = toLarge ? ConvertUnitText(text.toStdString(), kToLarge, toSmall)
+                                : ConvertUnitText(text.toStdString(), toSmall, kToLarge);
+    QVERIFY(result);
+    QCOMPARE(QString::fromStdString(*result), converted);
   }
 
   void noNumberNoText() {

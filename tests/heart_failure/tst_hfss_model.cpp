@@ -8,6 +8,7 @@
 
 #include "core/numeric_text.h"
 #include "heart_failure/hfss_model.h"
+#include "widgets/qt_text.h"
 
 using namespace pulsaris;
 
@@ -55,10 +56,6 @@ QString FieldNames(const std::vector<THfssField>& fields) {
   QStringList names;
   for (THfssField field : fields) names << FieldName(field);
   return names.join(' ');
-}
-
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace

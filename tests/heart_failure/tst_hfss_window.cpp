@@ -8,6 +8,7 @@
 #include "heart_failure/hfss_window.h"
 #include "support/gui_test_support.h"
 #include "support/marks_test_support.h"
+#include "support/module_window_fixture.h"
 #include "widgets/controls/choice_controls.h"
 #include "widgets/controls/edit.h"
 #include "widgets/controls/up_down.h"
@@ -26,18 +27,17 @@ const QString kOpening[] = {"66.7", "7.40", "7.26", "Risque moyen"};
 
 }  // namespace
 
-class TestHfssWindow : public MainWindowTest {
+class TestHfssWindow : public ModuleWindowTest<TFhfss> {
   Q_OBJECT
 
- private:
-  TFhfss* window = nullptr;
+ public:
+  TestHfssWindow() : ModuleWindowTest(&TForm1::HFSS1Click) {}
 
-  Edit* EditNamed(const char* name) const { return Find<Edit>(window, name); }
+ private:
   QLabel* LabelNamed(const char* name) const { return Find<QLabel>(window, name); }
   // pam, Edit3 (non-invasive), Edit4 (invasive), Edit8 (class).
   QStringList Results() const {
-    return {TextOf(window, "pam"), TextOf(window, "Edit3"), TextOf(window, "Edit4"),
-            TextOf(window, "Edit8")};
+    return {Shown("pam"), Shown("Edit3"), Shown("Edit4"), Shown("Edit8")};
   }
   QStringList BoldLabels() const {
     QStringList bold;
@@ -45,19 +45,6 @@ class TestHfssWindow : public MainWindowTest {
       if (LabelNamed(label)->font().bold()) bold << label;
     }
     return bold;
-  }
-  bool Shown(const char* name) const { return Find<QWidget>(window, name)->isVisible(); }
-  void Pick(const char* list, int index) {
-    auto* combo = Find<DropDownList>(window, list);
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);  // what a pick in the open list raises
-  }
-  void Enter(const char* field, const QString& text, bool paste) {
-    if (paste) {
-      PasteInto(EditNamed(field), text);
-    } else {
-      TypeInto(EditNamed(field), text);
-    }
   }
   void ChooseMenu(const QString& caption) {
     for (QAction* action : window->ModuleMenu()->actions()) {
@@ -70,21 +57,19 @@ class TestHfssWindow : public MainWindowTest {
   }
 
  private slots:
-  void initTestCase() { PrepareGuiTest(); }
-  void init() {
-    SetDecimalSeparator('.');
-    QVERIFY(ShowMainWindow());
-    window = OpenModule<TFhfss>(*form, &TForm1::HFSS1Click);
-    QVERIFY(window);
+  // Its menu entry, side-bar button and caption, and where the keyboard starts.
+  void offeredByTheMainWindow() {
+    QCOMPARE(HowTheMainWindowOffers(TModule::Hfss),
+             (QStringList{"HFSS", "HFSS | Heart failure survival score",
+                          "HFSS | Heart failure survival score", "ComboBox1"}));
   }
-  void cleanup() { CloseMainWindow(); }
 
   void opensWithTheScoresOfItsStartValues() {
     QCOMPARE(Results(), QStringList(std::begin(kOpening), std::end(kOpening)));
     QVERIFY(BoldLabels().isEmpty());
-    QVERIFY(!Shown("Label12"));
-    QVERIFY(!Shown("Label27"));
-    QVERIFY(Shown("Edit4"));
+    QVERIFY(!Visible("Label12"));
+    QVERIFY(!Visible("Label27"));
+    QVERIFY(Visible("Edit4"));
     QCOMPARE(window->windowTitle(), QStringLiteral("HFSS"));
     QCOMPARE(window->size(), QSize(597, 387));
     QCOMPARE(window->ModuleMenu()->title(), QStringLiteral("&HFSS"));
@@ -144,7 +129,7 @@ class TestHfssWindow : public MainWindowTest {
     QFETCH(QString, mean);
     PasteInto(EditNamed("pas"), systolic);
     QCOMPARE(EditNamed("pas")->text(), systolic);  // pasting is not filtered
-    QCOMPARE(TextOf(window, "pam"), mean);
+    QCOMPARE(Shown("pam"), mean);
     QVERIFY(dialogs->errors.isEmpty());
   }
 
@@ -159,11 +144,11 @@ class TestHfssWindow : public MainWindowTest {
     TypeInto(EditNamed(field), QString());
     QCOMPARE(BoldLabels(), QStringList{label});
     QCOMPARE(Results(), (QStringList{"", "", "", ""}));
-    QVERIFY(Shown("Label27"));
+    QVERIFY(Visible("Label27"));
     TypeInto(EditNamed(field), before);
     QVERIFY(BoldLabels().isEmpty());
     QCOMPARE(Results(), QStringList(std::begin(kOpening), std::end(kOpening)));
-    QVERIFY(!Shown("Label27"));
+    QVERIFY(!Visible("Label27"));
     QVERIFY(dialogs->errors.isEmpty());
   }
 
@@ -174,7 +159,7 @@ class TestHfssWindow : public MainWindowTest {
     TypeInto(EditNamed("pad"), QStringLiteral("60"));
     QCOMPARE(BoldLabels(), QStringList{"Label15"});
     QCOMPARE(Results(), (QStringList{"", "", "", ""}));
-    QVERIFY(Shown("Label27"));
+    QVERIFY(Visible("Label27"));
   }
 
   // A text that is no whole number stops the run at its field: results written before it
@@ -226,7 +211,7 @@ class TestHfssWindow : public MainWindowTest {
     QCOMPARE(Results(), expected);
     QCOMPARE(dialogs->errors.last(), ConversionMessage(text));
     QVERIFY(BoldLabels().isEmpty());
-    QVERIFY(!Shown("Label27"));
+    QVERIFY(!Visible("Label27"));
     TypeInto(EditNamed(field.constData()), QString());  // the window carries on
     TypeInto(EditNamed(field.constData()), QStringLiteral("20"));
     QVERIFY(!Results().contains(QString()));
@@ -252,7 +237,7 @@ class TestHfssWindow : public MainWindowTest {
     QCOMPARE(spinBox->Max(), 100);
     spinBox->Step(1);
     QCOMPARE(EditNamed("Edit2")->text(), QStringLiteral("21"));
-    QCOMPARE(TextOf(window, "Edit3"), QStringLiteral("7.44"));
+    QCOMPARE(Shown("Edit3"), QStringLiteral("7.44"));
     TypeInto(EditNamed("Edit2"), QStringLiteral("100"));
     QTest::keyClick(EditNamed("Edit2"), Qt::Key_Up);
     QCOMPARE(EditNamed("Edit2")->text(), QStringLiteral("100"));
@@ -260,27 +245,27 @@ class TestHfssWindow : public MainWindowTest {
 
   void severeHeartFailureWarning() {
     Pick("ComboBox1", 1);
-    QVERIFY(Shown("Label12"));
+    QVERIFY(Visible("Label12"));
     QCOMPARE(Results(), QStringList(std::begin(kOpening), std::end(kOpening)));
     Pick("ComboBox1", 0);
-    QVERIFY(!Shown("Label12"));
+    QVERIFY(!Visible("Label12"));
   }
 
   void hidingTheWedgePressureKeepsItAnInput() {
     const char* const wedgeRow[] = {"Label10", "Edit6", "Label16", "Label14", "Edit4"};
     TypeInto(EditNamed("Edit6"), QString());
     Pick("ComboBox4", 1);
-    for (const char* name : wedgeRow) QVERIFY2(!Shown(name), name);
-    QVERIFY(Shown("Label27"));
+    for (const char* name : wedgeRow) QVERIFY2(!Visible(name), name);
+    QVERIFY(Visible("Label27"));
     TypeInto(EditNamed("pas"), QStringLiteral("90"));
-    QVERIFY(Shown("Label27"));
+    QVERIFY(Visible("Label27"));
     QCOMPARE(BoldLabels(), QStringList{"Label10"});
     QCOMPARE(Results(), (QStringList{"", "", "", ""}));
     // Refilled while hidden, the invasive score is computed into the hidden field.
     EditNamed("Edit6")->SetText(QStringLiteral("12"));
     QCOMPARE(Results(), (QStringList{"70.0", "7.48", "7.36", "Risque moyen"}));
     Pick("ComboBox4", 0);
-    for (const char* name : wedgeRow) QVERIFY2(Shown(name), name);
+    for (const char* name : wedgeRow) QVERIFY2(Visible(name), name);
   }
 
   void resetFromAnswersNo() {
@@ -289,17 +274,17 @@ class TestHfssWindow : public MainWindowTest {
     Pick("ComboBox3", 0);
     Pick("ComboBox4", 1);
     ChooseMenu(QStringLiteral("RAZ"));
-    QCOMPARE(Find<DropDownList>(window, "ComboBox1")->currentText(), QStringLiteral("oui"));
-    QCOMPARE(Find<DropDownList>(window, "ComboBox2")->currentText(), QStringLiteral("oui"));
-    QCOMPARE(Find<DropDownList>(window, "ComboBox3")->currentText(), QStringLiteral("oui"));
-    QCOMPARE(Find<DropDownList>(window, "ComboBox4")->currentText(), QStringLiteral("oui"));
-    QVERIFY(!Shown("Label12"));
+    QCOMPARE(ListNamed("ComboBox1")->currentText(), QStringLiteral("oui"));
+    QCOMPARE(ListNamed("ComboBox2")->currentText(), QStringLiteral("oui"));
+    QCOMPARE(ListNamed("ComboBox3")->currentText(), QStringLiteral("oui"));
+    QCOMPARE(ListNamed("ComboBox4")->currentText(), QStringLiteral("oui"));
+    QVERIFY(!Visible("Label12"));
     for (const char* name : {"Label10", "Edit6", "Label16", "Label14", "Edit4"})
-      QVERIFY2(Shown(name), name);
+      QVERIFY2(Visible(name), name);
     for (const auto& [field, label] : kMeasurements) QVERIFY(EditNamed(field)->text().isEmpty());
     QCOMPARE(BoldLabels().size(), 7);
     QCOMPARE(Results(), (QStringList{"", "", "", ""}));
-    QVERIFY(Shown("Label27"));
+    QVERIFY(Visible("Label27"));
     QVERIFY(dialogs->errors.isEmpty());
   }
 
@@ -311,7 +296,7 @@ class TestHfssWindow : public MainWindowTest {
     QCOMPARE(Results(), (QStringList{"66,7", "7,40", "7,26", "Risque moyen"}));
     form->Score1Click();
     QCOMPARE(DecimalSeparator(), '.');
-    QCOMPARE(TextOf(window, "pam"), QStringLiteral("66,7"));  // until the next change
+    QCOMPARE(Shown("pam"), QStringLiteral("66,7"));  // until the next change
     TypeInto(EditNamed("pas"), QStringLiteral("80"));
     QCOMPARE(Results(), QStringList(std::begin(kOpening), std::end(kOpening)));
   }
@@ -375,12 +360,8 @@ class TestHfssWindow : public MainWindowTest {
   // Plain at a glance: inputs the calculation does not take as shown, results of other inputs
   // than those on screen.
   void marks_data() {
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QStringList>("invalid");
-    QTest::addColumn<QStringList>("stale");
-    auto row = [](const char* name, QStringList steps, QStringList invalid, QStringList stale) {
-      QTest::newRow(name) << steps << invalid << stale;
-    };
+    AddMarkColumns();
+    const auto row = AddMarkRow;
     // clang-format off
     row("opening", {}, {}, {});
     row("letter after the LVEF", {"type Edit2 20a"}, {"Edit2"}, {"Edit3", "Edit4", "Edit8"});
@@ -396,14 +377,7 @@ class TestHfssWindow : public MainWindowTest {
     row("picks", {"pick ComboBox2 0", "pick ComboBox3 0", "pick ComboBox1 1"}, {}, {});
     // clang-format on
   }
-  void marks() {
-    QFETCH(QStringList, steps);
-    QFETCH(QStringList, invalid);
-    QFETCH(QStringList, stale);
-    ActAll(window, steps);
-    QCOMPARE(InvalidInputs(window), invalid);
-    QCOMPARE(StaleResults(window), stale);
-  }
+  void marks() { CheckMarks(window); }
 };
 
 PULSARIS_OFFSCREEN_TEST_MAIN(TestHfssWindow)

@@ -31,8 +31,7 @@ namespace pulsaris::testing {
 class AfMonkey final : public ModuleMonkey {
  public:
   explicit AfMonkey(TForm1& form)
-      : ModuleMonkey(form, {TModule::Fa, &TForm1::FA1Click, "FA1", "Button7",
-                            QStringLiteral("FA 1.0\r\n")}) {}
+      : ModuleMonkey(form, {TModule::Fa, QStringLiteral("FA 1.0\r\n")}) {}
   ~AfMonkey() override {
     qInfo("faWindow: %d calculations, %d left unchecked within a hair of a rounding half",
           calculations_, unsure_);

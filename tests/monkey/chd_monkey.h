@@ -24,8 +24,7 @@ namespace pulsaris::testing {
 class ChdMonkey final : public ModuleMonkey {
  public:
   explicit ChdMonkey(TForm1& form)
-      : ModuleMonkey(form, {TModule::Rcv2, &TForm1::RCV21Click, "RCV21", "Button2",
-                            QString::fromUtf8("RCV 1.3\r\nRisque Cardio Vasculaire\r\nCalculs "
+      : ModuleMonkey(form, {TModule::Rcv2, QString::fromUtf8("RCV 1.3\r\nRisque Cardio Vasculaire\r\nCalculs "
                                               "basés sur les équations de Framingham\r\n")}) {}
 
   QString Name() const override { return QStringLiteral("rcv2Window"); }

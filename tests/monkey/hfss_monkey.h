@@ -23,8 +23,7 @@ namespace pulsaris::testing {
 class HfssMonkey final : public ModuleMonkey {
  public:
   explicit HfssMonkey(TForm1& form)
-      : ModuleMonkey(form, {TModule::Hfss, &TForm1::HFSS1Click, "HFSS1", "Button4",
-                            QStringLiteral("HFSS 1.0\r\nHeart Failure Survival Score\r\n\r\n")}) {}
+      : ModuleMonkey(form, {TModule::Hfss, QStringLiteral("HFSS 1.0\r\nHeart Failure Survival Score\r\n\r\n")}) {}
 
   QString Name() const override { return QStringLiteral("hfssWindow"); }
 

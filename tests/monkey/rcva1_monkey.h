@@ -17,8 +17,7 @@ namespace pulsaris::testing {
 class Rcva1Monkey final : public ModuleMonkey {
  public:
   explicit Rcva1Monkey(TForm1& form)
-      : ModuleMonkey(form, {TModule::Rcv1, &TForm1::RCV1Click, "RCV1", "Button1",
-                            QStringLiteral("RCV 1.0\r\nRisque Cardio Vasculaire Absolu\r\n\r\n")}) {
+      : ModuleMonkey(form, {TModule::Rcv1, QStringLiteral("RCV 1.0\r\nRisque Cardio Vasculaire Absolu\r\n\r\n")}) {
   }
 
   QString Name() const override { return QStringLiteral("rcv1Window"); }

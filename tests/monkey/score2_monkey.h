@@ -29,8 +29,7 @@ namespace pulsaris::testing {
 class Score2Monkey final : public ModuleMonkey {
  public:
   explicit Score2Monkey(TForm1& form)
-      : ModuleMonkey(form, {TModule::Score2, &TForm1::Score21Click, "Score21", "Button6",
-                            QStringLiteral("Score2 1.1\r\n")}) {}
+      : ModuleMonkey(form, {TModule::Score2, QStringLiteral("Score2 1.1\r\n")}) {}
 
   QString Name() const override { return QStringLiteral("score2Window"); }
 

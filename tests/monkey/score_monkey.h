@@ -25,8 +25,7 @@ namespace pulsaris::testing {
 class ScoreMonkey final : public ModuleMonkey {
  public:
   explicit ScoreMonkey(TForm1& form)
-      : ModuleMonkey(form, {TModule::Score, &TForm1::Score1Click, "Score1", "Button3",
-                            QString::fromUtf8("Score 1.0\r\nRisque Cardio Vasculaire à 10 ans en "
+      : ModuleMonkey(form, {TModule::Score, QString::fromUtf8("Score 1.0\r\nRisque Cardio Vasculaire à 10 ans en "
                                               "Europe.\r\n\r\n")}) {}
 
   QString Name() const override { return QStringLiteral("scoreWindow"); }
@@ -148,8 +147,12 @@ class ScoreMonkey final : public ModuleMonkey {
   void systChange() {
     const std::string text = o_.edit3.text.toStdString();
     const std::optional<TPlainDecimal> plain = PlainDecimal(text);
-    const std::optional<long double> parsed = plain ? std::nullopt : TryParseNumber(text);
-    if (!plain && !parsed) return;
+    long double parsed = 0.0L;
+    if (!plain) {
+      const std::optional<long double> reading = TryParseNumber(text);
+      if (!reading) return;
+      parsed = *reading;
+    }
     TConversion conversion = TConversion::None;
     if (o_.syst == 0 && o_.systTag == kGrams) {
       o_.edit3Hint = QStringLiteral("[4-8] mmol/L");
@@ -159,7 +162,7 @@ class ScoreMonkey final : public ModuleMonkey {
       conversion = TConversion::ToGrams;
     }
     const QString converted =
-        plain ? ExactSwitchText(*plain, conversion) : ExtendedSwitchText(*parsed, conversion);
+        plain ? ExactSwitchText(*plain, conversion) : ExtendedSwitchText(parsed, conversion);
     if (conversion == TConversion::ToMmol) o_.systTag = 0;
     if (conversion == TConversion::ToGrams) o_.systTag = kGrams;
     o_.edit3.SetText(converted);

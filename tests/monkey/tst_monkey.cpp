@@ -1,19 +1,14 @@
-// Random walks of user actions on each module window, checked after every event.
+// Random walks of user actions on each module window of the module table, checked after every
+// event. Each module's monkey registers itself (tests/monkey/<module>_monkey.cpp).
 // PULSARIS_MONKEY_STEPS (default below, per window) and PULSARIS_MONKEY_SEED replay a walk.
 
 #include <QTest>
 #include <cstdio>
 
 #include "core/numeric_text.h"
-#include "monkey/af_monkey.h"
-#include "monkey/chd_monkey.h"
-#include "monkey/hfss_monkey.h"
-#include "monkey/rcva1_monkey.h"
-#include "monkey/score2_monkey.h"
-#include "monkey/score_monkey.h"
-#include "monkey/walk6_monkey.h"
 #include "support/gui_test_support.h"
 #include "support/monkey.h"
+#include "support/monkey_registry.h"
 #include "widgets/controls/up_down.h"
 
 using namespace pulsaris;
@@ -28,13 +23,15 @@ class TestMonkey : public QObject {
   Q_OBJECT
 
  private:
-  template <class Subject>
-  void Walk() {
+  void Walk(TModule module) {
+    const MonkeyMaker make = MonkeyFor(module);
+    QVERIFY2(make, "no monkey for this module: add tests/monkey/<module>_monkey.cpp");
     RecordingDialogs dialogs;
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    Subject subject(form);
+    const std::unique_ptr<ModuleMonkey> monkey = make(form);
+    ModuleMonkey& subject = *monkey;
     MonkeyRun run(MonkeySettings::FromEnvironment(kDefaultSteps, kDefaultSeed), dialogs);
     const QString failure = run.Walk(subject);
     const MonkeyFigures& figures = run.Figures();
@@ -55,13 +52,14 @@ class TestMonkey : public QObject {
     UpDown::SetThousandsSeparator(QStringLiteral(","));
   }
 
-  void scoreWindow() { Walk<ScoreMonkey>(); }
-  void rcv1Window() { Walk<Rcva1Monkey>(); }
-  void rcv2Window() { Walk<ChdMonkey>(); }
-  void hfssWindow() { Walk<HfssMonkey>(); }
-  void walkWindow() { Walk<Walk6Monkey>(); }
-  void score2Window() { Walk<Score2Monkey>(); }
-  void faWindow() { Walk<AfMonkey>(); }
+  void walk_data() {
+    QTest::addColumn<int>("module");
+    for (const TModuleEntry& entry : Modules()) QTest::newRow(entry.caption) << int(entry.module);
+  }
+  void walk() {
+    QFETCH(int, module);
+    Walk(TModule(module));
+  }
 };
 
 PULSARIS_OFFSCREEN_TEST_MAIN(TestMonkey)

@@ -25,8 +25,7 @@ namespace pulsaris::testing {
 class Walk6Monkey final : public ModuleMonkey {
  public:
   explicit Walk6Monkey(TForm1& form)
-      : ModuleMonkey(form, {TModule::Walk, &TForm1::estmarche1Click, "estmarche1", "Button5",
-                            QStringLiteral("Test de marche 6mn 1.1\r\n")}) {}
+      : ModuleMonkey(form, {TModule::Walk, QStringLiteral("Test de marche 6mn 1.1\r\n")}) {}
 
   QString Name() const override { return QStringLiteral("walkWindow"); }
 

@@ -679,10 +679,9 @@ class TestAfModel : public QObject {
     QTest::newRow("15 mg/L")       << 80 << "90" << "15"    << kMg << "132.6";
     QTest::newRow("22.61 mg/L")    << 80 << "60" << "22.61" << kMg << "199.9";
     QTest::newRow("22.62 mg/L")    << 80 << "60" << "22.62" << kMg << "200.0";
-    // Rounded twice: 132.55 µmol/L written 14.994 mg/L would read 132.5, 14.994 mg/L written
-    // 132.55 µmol/L would read 132.6.
+    // FA's switch declares the thresholds' decimal, whose rule the shared switch's tests cover:
+    // 132.55 µmol/L written 14.994 mg/L would come back as 132.547, which reads 132.5.
     QTest::newRow("132.55 µmol/L") << 80 << "90" << "132.55" << kMicromol << "14.9944";
-    QTest::newRow("14.994 mg/L")   << 80 << "90" << "14.994" << kMg << "132.547";
     QTest::newRow("clearance 14.9") << 68 << "75" << "50.34" << kMg << "445.0";
     QTest::newRow("clearance 15.0") << 68 << "75" << "50"    << kMg << "442.0";
     QTest::newRow("clearance 29.9") << 68 << "75" << "25.08" << kMg << "221.7";

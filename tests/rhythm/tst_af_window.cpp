@@ -17,6 +17,7 @@
 #include "rhythm/af_window.h"
 #include "support/gui_test_support.h"
 #include "support/marks_test_support.h"
+#include "support/module_window_fixture.h"
 #include "widgets/controls/choice_controls.h"
 #include "widgets/controls/edit.h"
 #include "widgets/controls/result_marks.h"
@@ -42,17 +43,13 @@ QStringList With(QStringList steps, const QStringList& more) {
 
 }  // namespace
 
-class TestAfWindow : public MainWindowTest {
+class TestAfWindow : public ModuleWindowTest<TFaf> {
   Q_OBJECT
 
- private:
-  TFaf* window = nullptr;
+ public:
+  TestAfWindow() : ModuleWindowTest(&TForm1::FA1Click) {}
 
-  Edit* EditNamed(const char* name) const { return Find<Edit>(window, name); }
-  QString Shown(const QString& name) const {
-    if (auto* box = window->findChild<QPlainTextEdit*>(name)) return box->toPlainText();
-    return TextOf(window, qPrintable(name));
-  }
+ private:
   // The results as the user reads them, one line: each score with its text, the clearance, and
   // the dose of each DOAC.
   QString Results() const {
@@ -76,25 +73,24 @@ class TestAfWindow : public MainWindowTest {
   }
 
  private slots:
-  void initTestCase() { PrepareGuiTest(); }
-  void init() {
-    QVERIFY(ShowMainWindow());
-    window = OpenModule<TFaf>(*form, &TForm1::FA1Click);
-    QVERIFY(window);
+  // Its menu entry, side-bar button and caption, and where the keyboard starts.
+  void offeredByTheMainWindow() {
+    QCOMPARE(HowTheMainWindowOffers(TModule::Fa),
+             (QStringList{"Fibrillation atriale", "FA | Fibrillation atriale - anticoagulation",
+                          "FA | Fibrillation atriale - anticoagulation", "sex"}));
   }
-  void cleanup() { CloseMainWindow(); }
 
   // A man of 70 (the model's default age) with no weight and no creatinine typed: the scores of
   // his age alone, and no dose without a clearance.
   void opensWithItsStartValues() {
     QCOMPARE(window->windowTitle(), QStringLiteral("Fibrillation atriale"));
     QCOMPARE(window->size(), QSize(760, 606));
-    QCOMPARE(Find<DropDownList>(window, "sex")->currentText(), QStringLiteral("Homme"));
+    QCOMPARE(ListNamed("sex")->currentText(), QStringLiteral("Homme"));
     QCOMPARE(Shown("age"), QStringLiteral("70"));
     QCOMPARE(Shown("weight"), QString());
     QCOMPARE(Shown("creatinine"), QString());
-    QCOMPARE(Find<DropDownList>(window, "creatinineUnit")->currentText(), QStringLiteral("µmol/L"));
-    QCOMPARE(Find<DropDownList>(window, "strokeHistory")->currentText(), QStringLiteral("Aucun"));
+    QCOMPARE(ListNamed("creatinineUnit")->currentText(), QStringLiteral("µmol/L"));
+    QCOMPARE(ListNamed("strokeHistory")->currentText(), QStringLiteral("Aucun"));
     QCOMPARE(Results(), QStringLiteral("1 Anticoagulation orale à envisager | 1 | 1 Risque "
                                        "hémorragique non élevé |  | Non calculable | Non "
                                        "calculable | Non calculable | Non calculable"));
@@ -288,7 +284,7 @@ class TestAfWindow : public MainWindowTest {
     Act(window, QStringLiteral("pick creatinineUnit %1").arg(1 - from));
     QCOMPARE(Shown("creatinine"), converted);
     QCOMPARE(EditNamed("creatinine")->statusTip(), hints[1 - from]);
-    QCOMPARE(Find<DropDownList>(window, "creatinineUnit")->Tag, 1 - from);
+    QCOMPARE(ListNamed("creatinineUnit")->Tag, 1 - from);
     QCOMPARE(Results(), before);
     Act(window, QStringLiteral("pick creatinineUnit %1").arg(from));
     QCOMPARE(Shown("creatinine"), back);
@@ -303,12 +299,10 @@ class TestAfWindow : public MainWindowTest {
   void unitSwitchOfAValueBeyondAnyOther() {
     ActAll(window, With(kMan60, {"pick creatinineUnit 1"}));
     PasteInto(EditNamed("creatinine"), QStringLiteral("1e4932"));
-    auto* unit = Find<DropDownList>(window, "creatinineUnit");
-    unit->setCurrentIndex(kMicromol);
-    emit unit->activated(kMicromol);  // what a pick in the open list raises
+    Pick("creatinineUnit", kMicromol);
     QCOMPARE(dialogs->errors, QStringList{QStringLiteral("Débordement en virgule flottante.")});
     QCOMPARE(Shown("creatinine"), QStringLiteral("1e4932"));
-    QCOMPARE(unit->currentText(), QStringLiteral("mg/L"));
+    QCOMPARE(ListNamed("creatinineUnit")->currentText(), QStringLiteral("mg/L"));
     QCOMPARE(EditNamed("creatinine")->statusTip(), QStringLiteral("Créatinine en mg/L"));
     QCOMPARE(InvalidInputs(window), QStringList{"creatinine"});
     TypeInto(EditNamed("creatinine"), QStringLiteral("9.05"));
@@ -324,12 +318,8 @@ class TestAfWindow : public MainWindowTest {
   // feeds the clearance and the doses, the creatinine HAS-BLED too, the age everything. An empty
   // weight or creatinine is an unknown value, taken as such.
   void marks_data() {
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QStringList>("invalid");
-    QTest::addColumn<QStringList>("stale");
-    auto row = [](const char* name, QStringList steps, QStringList invalid, QStringList stale) {
-      QTest::newRow(name) << steps << invalid << stale;
-    };
+    AddMarkColumns();
+    const auto row = AddMarkRow;
     QStringList doses{"clearance"};
     for (const char* drug : kDrugs) doses << QString(drug) + "Dose" << QString(drug) + "Reason";
     doses.sort();
@@ -362,12 +352,7 @@ class TestAfWindow : public MainWindowTest {
     // clang-format on
   }
   void marks() {
-    QFETCH(QStringList, steps);
-    QFETCH(QStringList, invalid);
-    QFETCH(QStringList, stale);
-    ActAll(window, steps);
-    QCOMPARE(InvalidInputs(window), invalid);
-    QCOMPARE(pulsaris::testing::StaleResults(window), stale);
+    CheckMarks(window);
     QVERIFY(dialogs->errors.isEmpty());
   }
 
@@ -409,8 +394,8 @@ class TestAfWindow : public MainWindowTest {
     PressOnFocus(Qt::Key_Tab);
     PressOnFocus(Qt::Key_Down);  // AIT ou embolie artérielle
     QCOMPARE(QApplication::focusWidget(), Find<QWidget>(window, "strokeHistory"));
-    QCOMPARE(Find<DropDownList>(window, "sex")->currentText(), QStringLiteral("Femme"));
-    QCOMPARE(Find<DropDownList>(window, "strokeHistory")->currentText(),
+    QCOMPARE(ListNamed("sex")->currentText(), QStringLiteral("Femme"));
+    QCOMPARE(ListNamed("strokeHistory")->currentText(),
              QStringLiteral("AIT ou embolie artérielle"));
     QCOMPARE(Results(), QStringLiteral("5 Anticoagulation orale recommandée | 6 | 1 Risque "
                                        "hémorragique non élevé | 24.6 | 2.5 mg × 2/j | 15 mg × "

@@ -9,6 +9,7 @@
 #include "risk/chd_window.h"
 #include "support/gui_test_support.h"
 #include "support/marks_test_support.h"
+#include "support/module_window_fixture.h"
 #include "widgets/controls/choice_controls.h"
 #include "widgets/controls/edit.h"
 #include "widgets/controls/up_down.h"
@@ -16,41 +17,23 @@
 using namespace pulsaris;
 using namespace pulsaris::testing;
 
-class TestChdWindow : public MainWindowTest {
+class TestChdWindow : public ModuleWindowTest<Tfchd> {
   Q_OBJECT
 
+ public:
+  TestChdWindow() : ModuleWindowTest(&TForm1::RCV21Click) {}
+
  private:
-  Tfchd* window = nullptr;
+  void BeforeOpening() override {
+    SetDecimalSeparator(',');  // the window's creation puts "." back
+  }
 
   // Absolute, ideal, relative and excess risk, as the user reads them.
   QStringList Results() const {
-    return {TextOf(window, "Edit7"), TextOf(window, "Edit8"), TextOf(window, "Edit9"),
-            TextOf(window, "Edit10")};
+    return {Shown("Edit7"), Shown("Edit8"), Shown("Edit9"), Shown("Edit10")};
   }
   int Bar() const { return Find<QProgressBar>(window, "ProgressBar1")->value(); }
-  Edit* EditNamed(const char* name) const { return Find<Edit>(window, name); }
-  DropDownList* Units() const { return Find<DropDownList>(window, "ComboBox2"); }
-  void Pick(const char* list, int index) {
-    auto* combo = Find<DropDownList>(window, list);
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);  // what a pick in the open list raises
-  }
-  void Tick(const char* box) {
-    auto* check = Find<CheckBox>(window, box);
-    QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
-  }
-  void ClickArrow(const char* upDown, Qt::ArrowType arrow) {
-    for (auto* button : Find<UpDown>(window, upDown)->findChildren<QToolButton*>()) {
-      if (button->arrowType() == arrow) QTest::mouseClick(button, Qt::LeftButton);
-    }
-  }
-  void Enter(const char* edit, const QString& text, bool paste) {
-    if (paste) {
-      PasteInto(EditNamed(edit), text);
-    } else {
-      TypeInto(EditNamed(edit), text);
-    }
-  }
+  DropDownList* Units() const { return ListNamed("ComboBox2"); }
   void CompareHints(const QString& total, const QString& hdl) const {
     QCOMPARE(EditNamed("Edit4")->statusTip(), total);
     QCOMPARE(EditNamed("Edit5")->statusTip(), hdl);
@@ -59,14 +42,12 @@ class TestChdWindow : public MainWindowTest {
   static const QStringList kStartResults;
 
  private slots:
-  void initTestCase() { PrepareGuiTest(); }
-  void init() {
-    QVERIFY(ShowMainWindow());
-    SetDecimalSeparator(',');  // the window's creation puts "." back
-    window = OpenModule<Tfchd>(*form, &TForm1::RCV21Click);
-    QVERIFY(window);
+  // Its menu entry, side-bar button and caption, and where the keyboard starts.
+  void offeredByTheMainWindow() {
+    QCOMPARE(HowTheMainWindowOffers(TModule::Rcv2),
+             (QStringList{"RCV II", "RCV2 | Risque cardio vasculaire II - Framingham",
+                          "RCV II | Risque cardio vasculaire II - Framingham", "ComboBox1"}));
   }
-  void cleanup() { CloseMainWindow(); }
 
   void opensWithTheResultsOfItsStartValues() {
     QCOMPARE(Results(), kStartResults);
@@ -246,7 +227,7 @@ class TestChdWindow : public MainWindowTest {
       TypeInto(EditNamed("Edit4"), totalMmol);
       TypeInto(EditNamed("Edit5"), hdlMmol);
     }
-    for (const QString& box : ticked) Tick(box.toLatin1().constData());
+    for (const QString& box : ticked) Click(box.toLatin1().constData());
     TypeInto(EditNamed("Edit6"), horizon);
     QCOMPARE(Results(), expected);
     QCOMPARE(Bar(), bar);
@@ -255,14 +236,14 @@ class TestChdWindow : public MainWindowTest {
 
   void unitSwitchRoundTrip() {
     Pick("ComboBox2", 0);
-    QCOMPARE(TextOf(window, "Edit4"), QStringLiteral("5.93"));
-    QCOMPARE(TextOf(window, "Edit5"), QStringLiteral("1.29"));
+    QCOMPARE(Shown("Edit4"), QStringLiteral("5.93"));
+    QCOMPARE(Shown("Edit5"), QStringLiteral("1.29"));
     CompareHints(QStringLiteral("[2 - 12] mmol/L"), QStringLiteral("[0.3 - 5] mmol/L"));
     QCOMPARE(Units()->Tag, 0);
     QCOMPARE(Results(), kStartResults);
     Pick("ComboBox2", 1);
-    QCOMPARE(TextOf(window, "Edit4"), QStringLiteral("2.30"));
-    QCOMPARE(TextOf(window, "Edit5"), QStringLiteral("0.50"));
+    QCOMPARE(Shown("Edit4"), QStringLiteral("2.30"));
+    QCOMPARE(Shown("Edit5"), QStringLiteral("0.50"));
     CompareHints(QStringLiteral("[0.78 - 4.68] g/L"), QStringLiteral("[0.12 - 1.95] g/L"));
     QCOMPARE(Units()->Tag, 1);
     QCOMPARE(Results(), kStartResults);
@@ -271,13 +252,13 @@ class TestChdWindow : public MainWindowTest {
   void pickingTheUnitOfTheTagConvertsNothing() {
     TypeInto(EditNamed("Edit4"), QStringLiteral("2.3"));
     Pick("ComboBox2", 1);
-    QCOMPARE(TextOf(window, "Edit4"), QStringLiteral("2.3"));
-    QCOMPARE(TextOf(window, "Edit5"), QStringLiteral("0.50"));
+    QCOMPARE(Shown("Edit4"), QStringLiteral("2.3"));
+    QCOMPARE(Shown("Edit5"), QStringLiteral("0.50"));
     QCOMPARE(Units()->Tag, 1);
     Pick("ComboBox2", 0);
     Pick("ComboBox2", 0);
-    QCOMPARE(TextOf(window, "Edit4"), QStringLiteral("5.93"));
-    QCOMPARE(TextOf(window, "Edit5"), QStringLiteral("1.29"));
+    QCOMPARE(Shown("Edit4"), QStringLiteral("5.93"));
+    QCOMPARE(Shown("Edit5"), QStringLiteral("1.29"));
     QCOMPARE(Units()->Tag, 0);
     QCOMPARE(Results(), kStartResults);
   }
@@ -285,15 +266,15 @@ class TestChdWindow : public MainWindowTest {
   void switchLeavesTextThatIsNotANumber() {
     PasteInto(EditNamed("Edit4"), QStringLiteral("abc"));
     Pick("ComboBox2", 0);
-    QCOMPARE(TextOf(window, "Edit4"), QStringLiteral("abc"));
-    QCOMPARE(TextOf(window, "Edit5"), QStringLiteral("1.29"));
+    QCOMPARE(Shown("Edit4"), QStringLiteral("abc"));
+    QCOMPARE(Shown("Edit5"), QStringLiteral("1.29"));
     QCOMPARE(Units()->Tag, 0);
     QCOMPARE(Results(), kStartResults);  // the total last read, 2.30 g/L
     // The text is now read in the selected unit.
     TypeInto(EditNamed("Edit4"), QStringLiteral("5.93"));
     QCOMPARE(Results(), kStartResults);
     Pick("ComboBox2", 1);
-    QCOMPARE(TextOf(window, "Edit4"), QStringLiteral("2.30"));
+    QCOMPARE(Shown("Edit4"), QStringLiteral("2.30"));
   }
 
   // The converted total recalculates against the HDL text still in g/L; the final
@@ -302,8 +283,8 @@ class TestChdWindow : public MainWindowTest {
     TypeInto(EditNamed("Edit5"), QStringLiteral("2.00"));
     QCOMPARE(Results(), (QStringList{"Erreur", "6.5 %", "1.6", "3.8%"}));
     Pick("ComboBox2", 0);
-    QCOMPARE(TextOf(window, "Edit4"), QStringLiteral("5.93"));
-    QCOMPARE(TextOf(window, "Edit5"), QStringLiteral("5.16"));
+    QCOMPARE(Shown("Edit4"), QStringLiteral("5.93"));
+    QCOMPARE(Shown("Edit5"), QStringLiteral("5.16"));
     QCOMPARE(Results(), (QStringList{"Erreur", "6.5 %", "0.9", "-0.9%"}));
     QCOMPARE(Bar(), 6);
   }
@@ -336,11 +317,11 @@ class TestChdWindow : public MainWindowTest {
     // Ticked silently: a recalculation would show the smoker's risk.
     Find<QCheckBox>(window, "CheckBox1")->setChecked(true);
     Enter(edit.toLatin1().constData(), text, paste);
-    QCOMPARE(TextOf(window, edit.toLatin1().constData()), text);
+    QCOMPARE(Shown(edit.toLatin1().constData()), text);
     QCOMPARE(Results(), kStartResults);
     // Another input recalculates with the value last read, or with the 0 now shown.
-    Tick("CheckBox2");
-    QCOMPARE(TextOf(window, "Edit7"), afterAnotherInput);
+    Click("CheckBox2");
+    QCOMPARE(Shown("Edit7"), afterAnotherInput);
     QVERIFY(dialogs->errors.isEmpty());
   }
 
@@ -365,11 +346,11 @@ class TestChdWindow : public MainWindowTest {
     QFETCH(QString, edit);
     QFETCH(QString, text);
     QFETCH(bool, paste);
-    Tick("CheckBox1");
+    Click("CheckBox1");
     const QStringList smoker{"16.2 %", "6.5 %", "2.5", "9.7%"};
     QCOMPARE(Results(), smoker);
     const QByteArray name = edit.toLatin1();
-    const QString before = TextOf(window, name.constData());
+    const QString before = Shown(name.constData());
     Enter(name.constData(), text, paste);
     QCOMPARE(Results(), (QStringList{"Erreur", "6.5 %", "2.5", "9.7%"}));
     QCOMPARE(Bar(), 16);
@@ -394,7 +375,7 @@ class TestChdWindow : public MainWindowTest {
     Pick("ComboBox2", 0);  // mmol/L
     QCOMPARE(dialogs->errors, QStringList{QString::fromUtf8("Débordement en virgule flottante.")});
     QCOMPARE(Units()->ItemIndex(), 1);
-    QCOMPARE(TextOf(window, "Edit5"), QStringLiteral("1e4932"));
+    QCOMPARE(Shown("Edit5"), QStringLiteral("1e4932"));
     CompareHints(QStringLiteral("[0.78 - 4.68] g/L"), QStringLiteral("[0.12 - 1.95] g/L"));
   }
 
@@ -402,8 +383,8 @@ class TestChdWindow : public MainWindowTest {
     TypeInto(EditNamed("Edit3"), QStringLiteral("145"));
     QCOMPARE(Results(), (QStringList{"Erreur", "6.5 %", "1.6", "3.8%"}));
     for (int i = 0; i < 4; ++i) QTest::keyClick(EditNamed("Edit3"), Qt::Key_Down);
-    QCOMPARE(TextOf(window, "Edit3"), QStringLiteral("141"));
-    QCOMPARE(TextOf(window, "Edit7"), QStringLiteral("Erreur"));
+    QCOMPARE(Shown("Edit3"), QStringLiteral("141"));
+    QCOMPARE(Shown("Edit7"), QStringLiteral("Erreur"));
     QTest::keyClick(EditNamed("Edit3"), Qt::Key_Down);
     QCOMPARE(Results(), (QStringList{"17.5 %", "6.5 %", "2.7", "11.0%"}));
     QCOMPARE(Bar(), 18);
@@ -414,9 +395,9 @@ class TestChdWindow : public MainWindowTest {
     double ideal = 100.0;
     for (int years = 9; years >= 2; --years) {
       ClickArrow("UpDown4", Qt::DownArrow);
-      QCOMPARE(TextOf(window, "Edit6"), QString::number(years));
-      const double nextAbsolute = TextOf(window, "Edit7").chopped(2).toDouble();
-      const double nextIdeal = TextOf(window, "Edit8").chopped(2).toDouble();
+      QCOMPARE(Shown("Edit6"), QString::number(years));
+      const double nextAbsolute = Shown("Edit7").chopped(2).toDouble();
+      const double nextIdeal = Shown("Edit8").chopped(2).toDouble();
       QVERIFY2(nextAbsolute < absolute && nextIdeal < ideal, qPrintable(Results().join(" | ")));
       absolute = nextAbsolute;
       ideal = nextIdeal;
@@ -425,7 +406,7 @@ class TestChdWindow : public MainWindowTest {
     QCOMPARE(Results(), atTwo);
     QCOMPARE(Bar(), 1);
     ClickArrow("UpDown4", Qt::DownArrow);
-    QCOMPARE(TextOf(window, "Edit6"), QStringLiteral("2"));
+    QCOMPARE(Shown("Edit6"), QStringLiteral("2"));
     QCOMPARE(Results(), atTwo);
   }
 
@@ -445,10 +426,10 @@ class TestChdWindow : public MainWindowTest {
     const QStringList atSixty{"16.1 %", "10.8 %", "1.5", "5.3%"};
     QCOMPARE(Results(), atSixty);
     Enter("Edit1", text, paste);
-    QCOMPARE(TextOf(window, "Edit1"), text);
+    QCOMPARE(Shown("Edit1"), text);
     QCOMPARE(Results(), atSixty);
     ClickArrow("UpDown1", Qt::UpArrow);
-    QCOMPARE(TextOf(window, "Edit1"), QStringLiteral("61"));
+    QCOMPARE(Shown("Edit1"), QStringLiteral("61"));
     QCOMPARE(Results(), (QStringList{"16.7 %", "11.3 %", "1.5", "5.4%"}));
     QVERIFY(dialogs->errors.isEmpty());
   }
@@ -476,12 +457,8 @@ class TestChdWindow : public MainWindowTest {
   // Plain at a glance: inputs the calculation does not take as shown, results of other inputs
   // than those on screen.
   void marks_data() {
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QStringList>("invalid");
-    QTest::addColumn<QStringList>("stale");
-    auto row = [](const char* name, QStringList steps, QStringList invalid, QStringList stale) {
-      QTest::newRow(name) << steps << invalid << stale;
-    };
+    AddMarkColumns();
+    const auto row = AddMarkRow;
     // clang-format off
     row("opening", {}, {}, {});
     row("negative total: only the error is current", {"type Edit4 -1"}, {}, {"Edit10", "Edit9", "ProgressBar1"});
@@ -498,14 +475,7 @@ class TestChdWindow : public MainWindowTest {
     row("arrows and ticks", {"down Edit6", "click CheckBox2", "pick ComboBox1 0"}, {}, {});
     // clang-format on
   }
-  void marks() {
-    QFETCH(QStringList, steps);
-    QFETCH(QStringList, invalid);
-    QFETCH(QStringList, stale);
-    ActAll(window, steps);
-    QCOMPARE(InvalidInputs(window), invalid);
-    QCOMPARE(StaleResults(window), stale);
-  }
+  void marks() { CheckMarks(window); }
 };
 
 const QStringList TestChdWindow::kStartResults{"10.3 %", "6.5 %", "1.6", "3.8%"};

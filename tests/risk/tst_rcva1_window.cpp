@@ -11,6 +11,7 @@
 #include "risk/rcva1_window.h"
 #include "support/gui_test_support.h"
 #include "support/marks_test_support.h"
+#include "support/module_window_fixture.h"
 #include "widgets/controls/choice_controls.h"
 #include "widgets/controls/edit.h"
 
@@ -24,54 +25,39 @@ const QString kOverflow = QString::fromUtf8("Débordement en virgule flottante."
 const QString kHeadline = QStringLiteral("CHD(MI and Coronary Death) Risk Prediction");
 }  // namespace
 
-class TestRcva1Window : public MainWindowTest {
+class TestRcva1Window : public ModuleWindowTest<Tfrcva1> {
   Q_OBJECT
 
+ public:
+  TestRcva1Window() : ModuleWindowTest(&TForm1::RCV1Click) {}
+
  private:
-  Tfrcva1* window = nullptr;
-
-  QString Result() const { return TextOf(window, "risk"); }
-  Edit* EditNamed(const char* name) const { return Find<Edit>(window, name); }
-  DropDownList* List(const char* name) const { return Find<DropDownList>(window, name); }
-
-  // The user picks an item with the keyboard, as in a closed drop-down list.
-  void Pick(const char* name, int index) {
-    DropDownList* list = List(name);
-    list->setFocus();
-    // Bounded: a disabled list takes no key.
-    for (int key = 0; key < list->count() && list->currentIndex() != index; ++key) {
-      QTest::keyClick(list, list->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
-    }
-  }
-  void Enter(const char* name, const QString& text, bool paste) {
-    if (paste) {
-      PasteInto(EditNamed(name), text);
-    } else {
-      TypeInto(EditNamed(name), text);
-    }
-  }
+  QString Result() const { return Shown("risk"); }
 
  private slots:
-  void initTestCase() { PrepareGuiTest(); }
-  void init() {
-    QVERIFY(ShowMainWindow());
-    window = OpenModule<Tfrcva1>(*form, &TForm1::RCV1Click);
-    QVERIFY(window);
+  // Its menu entry, side-bar button and caption, and where the keyboard starts.
+  void offeredByTheMainWindow() {
+    QCOMPARE(HowTheMainWindowOffers(TModule::Rcv1),
+             (QStringList{"RCV I", "RCV | Risque cardio vasculaire I - Framingham",
+                          "RCV I | Risque cardio vasculaire I - Framingham", "duree"}));
   }
-  void cleanup() { CloseMainWindow(); }
 
   void opensWithTheLayoutValues() {
     QCOMPARE(window->windowTitle(), QStringLiteral("RCV I"));
     QCOMPARE(window->size(), QSize(341, 346));
     QCOMPARE(Find<QGroupBox>(window, "GroupBox1")->title(), QStringLiteral("Facteurs de risque"));
     QCOMPARE(DecimalSeparator(), '.');
-    const QStringList texts{EditNamed("Edit1")->text(),       EditNamed("Edit2")->text(),
-                            EditNamed("Edit3")->text(),       EditNamed("Edit4")->text(),
-                            List("sexe")->currentText(),      List("ComboBox2")->currentText(),
-                            List("ComboBox3")->currentText(), List("duree")->currentText()};
+    const QStringList texts{Shown("Edit1"),
+                            Shown("Edit2"),
+                            Shown("Edit3"),
+                            Shown("Edit4"),
+                            ListNamed("sexe")->currentText(),
+                            ListNamed("ComboBox2")->currentText(),
+                            ListNamed("ComboBox3")->currentText(),
+                            ListNamed("duree")->currentText()};
     QCOMPARE(texts, (QStringList{"70", "1.30", "0.6", "119", "Homme", "Pas de traitement",
                                  "Non Fumeur", "10 ans"}));
-    QVERIFY(!List("ComboBox2")->isEnabled());
+    QVERIFY(!ListNamed("ComboBox2")->isEnabled());
     QVERIFY(Find<QLineEdit>(window, "risk")->isReadOnly());
     QVERIFY(Find<QLineEdit>(window, "risk")->font().bold());
     QCOMPARE(Result(), QStringLiteral("9%"));
@@ -83,7 +69,7 @@ class TestRcva1Window : public MainWindowTest {
   }
 
   void opensOnceFromTheMenuAndTheSideBar() {
-    Pick("sexe", 1);
+    PickWithKeys("sexe", 1);
     QCOMPARE(Result(), QStringLiteral("2%"));
     form->findChild<QAction*>("RCV1")->trigger();
     QTest::mouseClick(form->findChild<QToolButton*>("Button1"), Qt::LeftButton);
@@ -112,8 +98,8 @@ class TestRcva1Window : public MainWindowTest {
     QFETCH(int, sex);
     QFETCH(int, horizon);
     QFETCH(QString, expected);
-    Pick("duree", horizon);
-    Pick("sexe", sex);
+    PickWithKeys("duree", horizon);
+    PickWithKeys("sexe", sex);
     QCOMPARE(Result(), expected);
   }
 
@@ -161,7 +147,7 @@ class TestRcva1Window : public MainWindowTest {
     TypeInto(EditNamed("Edit2"), cholesterol);
     TypeInto(EditNamed("Edit3"), hdl);
     TypeInto(EditNamed("Edit4"), pressure);
-    Pick("ComboBox3", smoker);
+    PickWithKeys("ComboBox3", smoker);
     QCOMPARE(Result(), expected);
     QVERIFY(dialogs->errors.isEmpty());
   }
@@ -199,24 +185,24 @@ class TestRcva1Window : public MainWindowTest {
     TypeInto(EditNamed("Edit2"), QStringLiteral("2.40"));
     TypeInto(EditNamed("Edit3"), hdl);
     TypeInto(EditNamed("Edit4"), pressure);
-    Pick("sexe", sex);
-    Pick("ComboBox3", smoker);
-    Pick("duree", horizon);
-    QCOMPARE(List("ComboBox2")->currentIndex(), 0);
+    PickWithKeys("sexe", sex);
+    PickWithKeys("ComboBox3", smoker);
+    PickWithKeys("duree", horizon);
+    QCOMPARE(ListNamed("ComboBox2")->currentIndex(), 0);
     QCOMPARE(Result(), expected);
     QVERIFY(dialogs->errors.isEmpty());
   }
 
   void treatmentFromTheArrows() {
     Edit* pressure = EditNamed("Edit4");
-    DropDownList* treatment = List("ComboBox2");
+    DropDownList* treatment = ListNamed("ComboBox2");
     pressure->setFocus();
     QTest::keyClick(pressure, Qt::Key_Up);
     QCOMPARE(pressure->text(), QStringLiteral("120"));
     QVERIFY(treatment->isEnabled());
     QCOMPARE(treatment->currentIndex(), 0);
     QCOMPARE(Result(), QStringLiteral("9%"));
-    Pick("ComboBox2", 1);
+    PickWithKeys("ComboBox2", 1);
     QCOMPARE(Result(), QStringLiteral("12%"));
     pressure->setFocus();
     QTest::keyClick(pressure, Qt::Key_Down);
@@ -225,7 +211,7 @@ class TestRcva1Window : public MainWindowTest {
     QCOMPARE(treatment->currentText(), QStringLiteral("Pas de traitement"));
     QCOMPARE(window->Worksheet().Cell(0, 5), std::string("0"));
     QCOMPARE(Result(), QStringLiteral("9%"));
-    Pick("ComboBox2", 1);  // a disabled list takes no pick
+    PickWithKeys("ComboBox2", 1);  // a disabled list takes no pick
     QCOMPARE(treatment->currentIndex(), 0);
     pressure->setFocus();
     QTest::keyClick(pressure, Qt::Key_Up);
@@ -258,12 +244,12 @@ class TestRcva1Window : public MainWindowTest {
     QFETCH(int, treatment);
     QFETCH(QString, expected);
     TypeInto(EditNamed("Edit4"), QStringLiteral("130"));
-    Pick("ComboBox2", 1);
+    PickWithKeys("ComboBox2", 1);
     QCOMPARE(Result(), QStringLiteral("13%"));
     Enter("Edit4", text, paste);
     QCOMPARE(EditNamed("Edit4")->text(), text);
-    QCOMPARE(List("ComboBox2")->isEnabled(), enabled);
-    QCOMPARE(List("ComboBox2")->currentIndex(), treatment);
+    QCOMPARE(ListNamed("ComboBox2")->isEnabled(), enabled);
+    QCOMPARE(ListNamed("ComboBox2")->currentIndex(), treatment);
     QCOMPARE(window->Worksheet().Cell(0, 5), std::to_string(treatment));
     QCOMPARE(Result(), expected);
     QVERIFY(dialogs->errors.isEmpty());
@@ -313,7 +299,7 @@ class TestRcva1Window : public MainWindowTest {
     Enter(edit.constData(), text, paste);
     QCOMPARE(EditNamed(edit.constData())->text(), text);
     QCOMPARE(Result(), QStringLiteral("9%"));
-    Pick("duree", 0);
+    PickWithKeys("duree", 0);
     QCOMPARE(Result(), QStringLiteral("4%"));
     QVERIFY(dialogs->errors.isEmpty());
   }
@@ -356,9 +342,9 @@ class TestRcva1Window : public MainWindowTest {
     QCOMPARE(EditNamed(edit.constData())->text(), text);
     QCOMPARE(window->Worksheet().Cell(0, row), before);
     QCOMPARE(Result(), QStringLiteral("9%"));
-    Pick("duree", 0);
+    PickWithKeys("duree", 0);
     QCOMPARE(Result(), QStringLiteral("4%"));
-    Pick("duree", 1);
+    PickWithKeys("duree", 1);
     TypeInto(EditNamed(edit.constData()), valid);
     QCOMPARE(Result(), expected);
     QCOMPARE(dialogs->errors.size(), 1);
@@ -426,7 +412,7 @@ class TestRcva1Window : public MainWindowTest {
     QFETCH(QString, pressure);
     QFETCH(QStringList, order);
     TypeInto(EditNamed("Edit4"), pressure);
-    List("duree")->setFocus();
+    ListNamed("duree")->setFocus();
     QStringList visited;
     for (qsizetype i = 0; i < order.size(); ++i) {
       QWidget* focused = QApplication::focusWidget();
@@ -440,12 +426,8 @@ class TestRcva1Window : public MainWindowTest {
   // Plain at a glance: inputs the calculation does not take as shown, results of other inputs
   // than those on screen.
   void marks_data() {
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QStringList>("invalid");
-    QTest::addColumn<QStringList>("stale");
-    auto row = [](const char* name, QStringList steps, QStringList invalid, QStringList stale) {
-      QTest::newRow(name) << steps << invalid << stale;
-    };
+    AddMarkColumns();
+    const auto row = AddMarkRow;
     // clang-format off
     row("opening", {}, {}, {});
     row("cholesterol with a comma", {"type Edit2 1,30"}, {"Edit2"}, {"risk"});
@@ -458,14 +440,7 @@ class TestRcva1Window : public MainWindowTest {
     row("sex and horizon", {"pick sexe 1", "pick duree 0"}, {}, {});
     // clang-format on
   }
-  void marks() {
-    QFETCH(QStringList, steps);
-    QFETCH(QStringList, invalid);
-    QFETCH(QStringList, stale);
-    ActAll(window, steps);
-    QCOMPARE(InvalidInputs(window), invalid);
-    QCOMPARE(StaleResults(window), stale);
-  }
+  void marks() { CheckMarks(window); }
 };
 
 PULSARIS_OFFSCREEN_TEST_MAIN(TestRcva1Window)

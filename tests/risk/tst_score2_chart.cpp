@@ -3,6 +3,7 @@
 
 #include "core/numeric_text.h"
 #include "risk/score2_chart.h"
+#include "widgets/qt_text.h"
 
 using namespace pulsaris;
 
@@ -23,8 +24,6 @@ TScore2Inputs Patient(int sex, TScore2Region region, long double hdl, int smoker
 TScore2Inputs Patient(int age, int systolic, long double total, long double hdl, int smoker) {
   return {kMan, age, smoker, systolic, total, hdl, TScore2Region::Low};
 }
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 

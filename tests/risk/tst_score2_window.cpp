@@ -8,6 +8,7 @@
 #include "risk/score2_window.h"
 #include "support/gui_test_support.h"
 #include "support/marks_test_support.h"
+#include "support/module_window_fixture.h"
 #include "widgets/controls/choice_controls.h"
 #include "widgets/controls/edit.h"
 #include "widgets/controls/result_marks.h"
@@ -31,19 +32,13 @@ const QString kStopSmokingNote = QString::fromUtf8(
 
 }  // namespace
 
-class TestScore2Window : public MainWindowTest {
+class TestScore2Window : public ModuleWindowTest<TFscore2> {
   Q_OBJECT
 
- private:
-  TFscore2* window = nullptr;
+ public:
+  TestScore2Window() : ModuleWindowTest(&TForm1::Score21Click) {}
 
-  Edit* EditNamed(const char* name) const { return Find<Edit>(window, name); }
-  QString Shown(const char* name) const { return TextOf(window, name); }
-  void Pick(const char* list, int index) {
-    auto* combo = Find<DropDownList>(window, list);
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);  // what a pick in the open list raises
-  }
+ private:
   // The results as the user reads them, one line.
   QString Results() const {
     return QStringLiteral("%1 | %2 | %3 | %4")
@@ -112,13 +107,12 @@ class TestScore2Window : public MainWindowTest {
   }
 
  private slots:
-  void initTestCase() { PrepareGuiTest(); }
-  void init() {
-    QVERIFY(ShowMainWindow());
-    window = OpenModule<TFscore2>(*form, &TForm1::Score21Click);
-    QVERIFY(window);
+  // Its menu entry, side-bar button and caption, and where the keyboard starts.
+  void offeredByTheMainWindow() {
+    QCOMPARE(HowTheMainWindowOffers(TModule::Score2),
+             (QStringList{"Score2", "Score2 | Risque cardio vasculaire - Europe 2021",
+                          "Score2 | Risque cardio vasculaire - Europe 2021", "region"}));
   }
-  void cleanup() { CloseMainWindow(); }
 
   void opensWithTheResultsOfItsStartValues() {
     QCOMPARE(window->windowTitle(), QStringLiteral("Score2"));
@@ -130,8 +124,8 @@ class TestScore2Window : public MainWindowTest {
     QCOMPARE(Shown("model"), QStringLiteral("SCORE2"));
     QCOMPARE(Shown("nonHdl"), QStringLiteral("1.50 g/L"));
     QCOMPARE(StaleResults(), QStringList{});
-    QCOMPARE(Find<DropDownList>(window, "diabetes")->currentText(), QStringLiteral("Non"));
-    QCOMPARE(Find<DropDownList>(window, "hba1cUnit")->currentText(), QStringLiteral("%"));
+    QCOMPARE(ListNamed("diabetes")->currentText(), QStringLiteral("Non"));
+    QCOMPARE(ListNamed("hba1cUnit")->currentText(), QStringLiteral("%"));
     QCOMPARE(EnabledDiabetesFields(), QStringList{});
     QVERIFY(dialogs->errors.isEmpty());
   }
@@ -164,7 +158,7 @@ class TestScore2Window : public MainWindowTest {
     TypeInto(EditNamed("total"), QStringLiteral("5.4954"));
     TypeInto(EditNamed("hdl"), QStringLiteral("1.29"));
     const QString inMmol = Shown("risk");
-    Find<DropDownList>(window, "unit")->setCurrentIndex(kGrams);  // no conversion of the texts
+    ListNamed("unit")->setCurrentIndex(kGrams);  // no conversion of the texts
     TypeInto(EditNamed("total"), QStringLiteral("2.13"));
     TypeInto(EditNamed("hdl"), QStringLiteral("0.50"));
     QCOMPARE(Shown("risk"), inMmol);
@@ -344,7 +338,7 @@ class TestScore2Window : public MainWindowTest {
     Pick("hba1cUnit", 1 - from);
     QCOMPARE(Shown("hba1c"), converted);
     QCOMPARE(EditNamed("hba1c")->statusTip(), hints[1 - from]);
-    QCOMPARE(Find<DropDownList>(window, "hba1cUnit")->Tag, 1 - from);
+    QCOMPARE(ListNamed("hba1cUnit")->Tag, 1 - from);
     QCOMPARE(Results(), before);
     Pick("hba1cUnit", from);
     QCOMPARE(Shown("hba1c"), back);
@@ -358,7 +352,7 @@ class TestScore2Window : public MainWindowTest {
     TypeInto(EditNamed("hba1c"), QStringLiteral("sept"));
     Pick("hba1cUnit", kMmolPerMol);
     QCOMPARE(Shown("hba1c"), QStringLiteral("sept"));
-    QCOMPARE(Find<DropDownList>(window, "hba1cUnit")->Tag, kMmolPerMol);
+    QCOMPARE(ListNamed("hba1cUnit")->Tag, kMmolPerMol);
     Pick("hba1cUnit", kMmolPerMol);
     TypeInto(EditNamed("hba1c"), QStringLiteral("53"));
     Pick("hba1cUnit", kMmolPerMol);
@@ -404,14 +398,14 @@ class TestScore2Window : public MainWindowTest {
     QCOMPARE(EditNamed("total")->statusTip(), QStringLiteral("Cholestérol total en mmol/L"));
     QCOMPARE(EditNamed("hdl")->statusTip(), QStringLiteral("Cholestérol HDL en mmol/L"));
     QCOMPARE(Shown("nonHdl"), QStringLiteral("3.87 mmol/L"));
-    QCOMPARE(Find<DropDownList>(window, "unit")->Tag, kMmol);
+    QCOMPARE(ListNamed("unit")->Tag, kMmol);
     QCOMPARE(Shown("risk"), before);
     Pick("unit", kGrams);
     QCOMPARE(Shown("total"), QStringLiteral("2.00"));
     QCOMPARE(Shown("hdl"), QStringLiteral("0.50"));
     QCOMPARE(EditNamed("total")->statusTip(), QStringLiteral("Cholestérol total en g/L"));
     QCOMPARE(Shown("nonHdl"), QStringLiteral("1.50 g/L"));
-    QCOMPARE(Find<DropDownList>(window, "unit")->Tag, kGrams);
+    QCOMPARE(ListNamed("unit")->Tag, kGrams);
     QCOMPARE(Shown("risk"), before);
     QVERIFY(dialogs->errors.isEmpty());
   }
@@ -427,7 +421,7 @@ class TestScore2Window : public MainWindowTest {
     Pick("unit", kMmol);
     QCOMPARE(Shown("total"), QStringLiteral("5.16"));
     QCOMPARE(Shown("hdl"), QStringLiteral("abc"));
-    QCOMPARE(Find<DropDownList>(window, "unit")->Tag, kMmol);
+    QCOMPARE(ListNamed("unit")->Tag, kMmol);
     QVERIFY(IsInvalidInput(EditNamed("hdl")));
   }
 
@@ -458,11 +452,7 @@ class TestScore2Window : public MainWindowTest {
     const QString before = Results();
     Edit* edit = EditNamed(qPrintable(field));
     const QString original = edit->text();
-    if (paste) {
-      PasteInto(edit, text);
-    } else {
-      TypeInto(edit, text);
-    }
+    Enter(qPrintable(field), text, paste);
     QCOMPARE(edit->text(), text);
     QCOMPARE(Results(), before);
     QCOMPARE(StaleResults(), (QStringList{"risk", "model", "nonHdl", "category"}));
@@ -482,12 +472,8 @@ class TestScore2Window : public MainWindowTest {
   // is every result of other inputs than those on screen; the non-HDL cholesterol follows the
   // cholesterol alone.
   void marks_data() {
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QStringList>("invalid");
-    QTest::addColumn<QStringList>("stale");
-    auto row = [](const char* name, QStringList steps, QStringList invalid, QStringList stale) {
-      QTest::newRow(name) << steps << invalid << stale;
-    };
+    AddMarkColumns();
+    const auto row = AddMarkRow;
     // The results of a change follow every input; they are empty at the opening, with no change.
     const QStringList risk{"category", "model", "risk"};
     const QStringList all{"category", "model", "nonHdl", "risk"};
@@ -541,15 +527,7 @@ class TestScore2Window : public MainWindowTest {
     row("stop greyed from 88 while ticked: not marked", {"pick smoker 1", "click stopSmoking", "type age 88"}, {}, {});
     // clang-format on
   }
-  void marks() {
-    QFETCH(QStringList, steps);
-    QFETCH(QStringList, invalid);
-    QFETCH(QStringList, stale);
-    ActAll(window, steps);
-    QCOMPARE(InvalidInputs(window), invalid);
-    stale.sort();
-    QCOMPARE(pulsaris::testing::StaleResults(window), stale);
-  }
+  void marks() { CheckMarks(window); }
 
   // What the patient's change gives, typed in as a user would: the published smoker of 50 (5.9 %;
   // 3.4 % as a non-smoker); values by hand from the published equations and the trials' hazard
@@ -736,8 +714,8 @@ class TestScore2Window : public MainWindowTest {
     dialogs->errors.clear();
     Pick(qPrintable(list), to);
     QCOMPARE(dialogs->errors, QStringList{QStringLiteral("Débordement en virgule flottante.")});
-    QCOMPARE(Shown(qPrintable(field)), QStringLiteral("1e4932"));
-    QCOMPARE(Find<DropDownList>(window, qPrintable(list))->currentText(), unit);
+    QCOMPARE(Shown(field), QStringLiteral("1e4932"));
+    QCOMPARE(ListNamed(qPrintable(list))->currentText(), unit);
     for (qsizetype i = 0; i < hints.size(); i += 2) {
       QCOMPARE(EditNamed(qPrintable(hints[i]))->statusTip(), hints[i + 1]);
     }
@@ -798,7 +776,7 @@ class TestScore2Window : public MainWindowTest {
     QFETCH(QString, hint);
     Pick("region", 3 - region);
     Pick("region", region);
-    QCOMPARE(Find<DropDownList>(window, "region")->statusTip(), hint);
+    QCOMPARE(ListNamed("region")->statusTip(), hint);
   }
 
   void aboutBox() {
@@ -893,7 +871,7 @@ class TestScore2Window : public MainWindowTest {
     QFETCH(QString, text);
     QFETCH(QString, expected);
     ActAll(window, steps);
-    QCOMPARE(Shown(qPrintable(field)), text);
+    QCOMPARE(Shown(field), text);
     QCOMPARE(Results() + QStringLiteral(" | ") + Benefit(), expected);
     QCOMPARE(InvalidInputs(window), QStringList{});
     QCOMPARE(pulsaris::testing::StaleResults(window), QStringList{});

@@ -4,6 +4,7 @@
 #include "risk/score_window.h"
 #include "support/gui_test_support.h"
 #include "support/marks_test_support.h"
+#include "support/module_window_fixture.h"
 #include "widgets/controls/choice_controls.h"
 #include "widgets/controls/edit.h"
 #include "widgets/controls/up_down.h"
@@ -11,28 +12,22 @@
 using namespace pulsaris;
 using namespace pulsaris::testing;
 
-class TestScoreWindow : public MainWindowTest {
+class TestScoreWindow : public ModuleWindowTest<TFscore> {
   Q_OBJECT
 
- private:
-  TFscore* window = nullptr;
+ public:
+  TestScoreWindow() : ModuleWindowTest(&TForm1::Score1Click) {}
 
-  QString Result() const { return TextOf(window, "score"); }
-  Edit* EditNamed(const char* name) const { return Find<Edit>(window, name); }
-  void Pick(const char* list, int index) {
-    auto* combo = Find<DropDownList>(window, list);
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);  // what a pick in the open list raises
-  }
+ private:
+  QString Result() const { return Shown("score"); }
 
  private slots:
-  void initTestCase() { PrepareGuiTest(); }
-  void init() {
-    QVERIFY(ShowMainWindow());
-    window = OpenModule<TFscore>(*form, &TForm1::Score1Click);
-    QVERIFY(window);
+  // Its menu entry, side-bar button and caption, and where the keyboard starts.
+  void offeredByTheMainWindow() {
+    QCOMPARE(HowTheMainWindowOffers(TModule::Score),
+             (QStringList{"Score", "Score | Risque cardio vasculaire - Europe",
+                          "Score | Risque cardio vasculaire - Europe", "sexe"}));
   }
-  void cleanup() { CloseMainWindow(); }
 
   void opensWithTheRiskOfItsStartValues() {
     QCOMPARE(Result(), QStringLiteral("0.2 %"));
@@ -86,7 +81,7 @@ class TestScoreWindow : public MainWindowTest {
     TypeInto(EditNamed("Edit1"), age);
     TypeInto(EditNamed("Edit2"), systolic);
     // Selecting the unit first would convert the text; the list is set without an event.
-    Find<DropDownList>(window, "syst")->setCurrentIndex(unit);
+    ListNamed("syst")->setCurrentIndex(unit);
     TypeInto(EditNamed("Edit3"), cholesterol);
     Pick("fumeur", smoker);
     QCOMPARE(Result(), expected);
@@ -103,7 +98,7 @@ class TestScoreWindow : public MainWindowTest {
   }
 
   void unitSwitchRoundTrip() {
-    auto* unit = Find<DropDownList>(window, "syst");
+    auto* unit = ListNamed("syst");
     Pick("syst", 1);
     QCOMPARE(EditNamed("Edit3")->text(), QStringLiteral("1.94"));
     QCOMPARE(EditNamed("Edit3")->statusTip(), QStringLiteral("[1.55-3.10] g/L"));
@@ -141,7 +136,7 @@ class TestScoreWindow : public MainWindowTest {
     TypeInto(EditNamed("Edit3"), text);
     Pick("syst", 1 - from);
     QCOMPARE(EditNamed("Edit3")->text(), expected);
-    QCOMPARE(Find<DropDownList>(window, "syst")->Tag, 1 - from);
+    QCOMPARE(ListNamed("syst")->Tag, 1 - from);
     QVERIFY(dialogs->errors.isEmpty());
   }
 
@@ -153,7 +148,7 @@ class TestScoreWindow : public MainWindowTest {
     Pick("syst", 1);
     QCOMPARE(EditNamed("Edit3")->text(), QStringLiteral("3.87596899224806E399"));
     QCOMPARE(EditNamed("Edit3")->statusTip(), QStringLiteral("[1.55-3.10] g/L"));
-    QCOMPARE(Find<DropDownList>(window, "syst")->Tag, 1);
+    QCOMPARE(ListNamed("syst")->Tag, 1);
     QCOMPARE(dialogs->errors, (QStringList{overflow, overflow}));
     QCOMPARE(Result(), QStringLiteral("0.2 %"));
   }
@@ -161,7 +156,7 @@ class TestScoreWindow : public MainWindowTest {
   void pickingTheRecordedUnitReformats() {
     Pick("syst", 0);
     QCOMPARE(EditNamed("Edit3")->text(), QStringLiteral("5.00"));
-    QCOMPARE(Find<DropDownList>(window, "syst")->Tag, 0);
+    QCOMPARE(ListNamed("syst")->Tag, 0);
   }
 
   void switchWithoutANumberChangesNothing() {
@@ -169,7 +164,7 @@ class TestScoreWindow : public MainWindowTest {
     Pick("syst", 1);
     QCOMPARE(EditNamed("Edit3")->text(), QStringLiteral("abc"));
     QCOMPARE(EditNamed("Edit3")->statusTip(), QStringLiteral("[4-8] mmol/L"));
-    QCOMPARE(Find<DropDownList>(window, "syst")->Tag, 0);
+    QCOMPARE(ListNamed("syst")->Tag, 0);
     // The text is now read in the selected unit; the next switch converts only if needed.
     TypeInto(EditNamed("Edit3"), QStringLiteral("2"));
     QCOMPARE(Result(), QStringLiteral("0.2 %"));  // 2 g/L
@@ -190,11 +185,7 @@ class TestScoreWindow : public MainWindowTest {
     QFETCH(bool, paste);
     Pick("fumeur", 1);
     const QString before = Result();
-    if (paste) {
-      PasteInto(EditNamed("Edit3"), text);
-    } else {
-      TypeInto(EditNamed("Edit3"), text);
-    }
+    Enter("Edit3", text, paste);
     QCOMPARE(EditNamed("Edit3")->text(), text);
     QCOMPARE(Result(), before);
     QVERIFY(dialogs->errors.isEmpty());
@@ -221,7 +212,7 @@ class TestScoreWindow : public MainWindowTest {
   }
 
   void populationHint() {
-    auto* population = Find<DropDownList>(window, "risque");
+    auto* population = ListNamed("risque");
     Pick("risque", 1);
     QCOMPARE(population->statusTip(),
              QStringLiteral("Patient ayant une pathologie cardio vasculaire"));
@@ -251,12 +242,8 @@ class TestScoreWindow : public MainWindowTest {
   // Plain at a glance: inputs the calculation does not take as shown, results of other inputs
   // than those on screen.
   void marks_data() {
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QStringList>("invalid");
-    QTest::addColumn<QStringList>("stale");
-    auto row = [](const char* name, QStringList steps, QStringList invalid, QStringList stale) {
-      QTest::newRow(name) << steps << invalid << stale;
-    };
+    AddMarkColumns();
+    const auto row = AddMarkRow;
     // clang-format off
     row("opening", {}, {}, {});
     row("cholesterol with a comma", {"type Edit3 1,30"}, {"Edit3"}, {"score"});
@@ -272,14 +259,7 @@ class TestScoreWindow : public MainWindowTest {
     row("arithmetic failure mended", {"paste Edit3 300", "type Edit3 8"}, {}, {});
     // clang-format on
   }
-  void marks() {
-    QFETCH(QStringList, steps);
-    QFETCH(QStringList, invalid);
-    QFETCH(QStringList, stale);
-    ActAll(window, steps);
-    QCOMPARE(InvalidInputs(window), invalid);
-    QCOMPARE(StaleResults(window), stale);
-  }
+  void marks() { CheckMarks(window); }
 };
 
 QString TestScoreWindow::DecimalSeparatorText() { return QString(QChar(DecimalSeparator())); }

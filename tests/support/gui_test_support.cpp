@@ -25,6 +25,10 @@ void MainWindowTest::CloseMainWindow() {
 
 void PrepareGuiTest() {
   ApplyRegionalSettings();
+  SetTestSeparators();
+}
+
+void SetTestSeparators() {
   SetDecimalSeparator('.');
   UpDown::SetThousandsSeparator(QStringLiteral(","));
 }

@@ -42,8 +42,10 @@ class MainWindowTest : public QObject {
   std::unique_ptr<TForm1> form;  // declared last, so destroyed before the recorder
 };
 
-// Application set-up shared by the GUI tests: fonts, style, "." as the regional separator.
+// Application set-up shared by the GUI tests: fonts, style, the separators below.
 void PrepareGuiTest();
+// "." as the regional decimal separator, "," as the thousands separator.
+void SetTestSeparators();
 
 // Opens a module through the main window's launch handler and returns its window.
 template <class Window>

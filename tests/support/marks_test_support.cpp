@@ -70,4 +70,26 @@ QStringList InvalidInputs(const QWidget* window) { return MarkedNames(window, Is
 
 QStringList StaleResults(const QWidget* window) { return MarkedNames(window, IsStale); }
 
+void AddMarkColumns() {
+  QTest::addColumn<QStringList>("steps");
+  QTest::addColumn<QStringList>("invalid");
+  QTest::addColumn<QStringList>("stale");
+}
+
+void AddMarkRow(const char* name, const QStringList& steps, QStringList invalid,
+                QStringList stale) {
+  invalid.sort();
+  stale.sort();
+  QTest::newRow(name) << steps << invalid << stale;
+}
+
+void CheckMarks(QWidget* window) {
+  QFETCH(QStringList, steps);
+  QFETCH(QStringList, invalid);
+  QFETCH(QStringList, stale);
+  ActAll(window, steps);
+  QCOMPARE(InvalidInputs(window), invalid);
+  QCOMPARE(StaleResults(window), stale);
+}
+
 }  // namespace pulsaris::testing

@@ -21,4 +21,11 @@ void ActAll(QWidget* window, const QStringList& steps);
 QStringList InvalidInputs(const QWidget* window);
 QStringList StaleResults(const QWidget* window);
 
+// A table of marks, a row a case: the steps, then the inputs drawn as not taken and the results
+// drawn stale, in any order.
+void AddMarkColumns();
+void AddMarkRow(const char* name, const QStringList& steps, QStringList invalid, QStringList stale);
+// Takes the current row's steps on the window and compares its marks with the row's.
+void CheckMarks(QWidget* window);
+
 }  // namespace pulsaris::testing

@@ -5,11 +5,11 @@
 #include <QMimeData>
 #include <QStyle>
 #include <QTest>
-#include <QToolButton>
 
 #include "core/numeric_text.h"
 #include "support/gui_test_support.h"
 #include "support/marks_test_support.h"
+#include "support/module_window_fixture.h"
 #include "walk_test/walk6_window.h"
 #include "widgets/controls/choice_controls.h"
 #include "widgets/controls/edit.h"
@@ -18,28 +18,14 @@
 using namespace pulsaris;
 using namespace pulsaris::testing;
 
-class TestWalk6Window : public MainWindowTest {
+class TestWalk6Window : public ModuleWindowTest<TFwalk> {
   Q_OBJECT
 
- private:
-  TFwalk* window = nullptr;
+ public:
+  TestWalk6Window() : ModuleWindowTest(&TForm1::estmarche1Click) {}
 
-  Edit* EditNamed(const char* name) const { return Find<Edit>(window, name); }
+ private:
   UpDown* SpinBox(const char* name) const { return Find<UpDown>(window, name); }
-  QString Text(const char* name) const { return TextOf(window, name); }
-  bool Shown(const char* name) const { return Find<QWidget>(window, name)->isVisible(); }
-  void Type(const char* edit, const QString& text) { TypeInto(EditNamed(edit), text); }
-  void Choose(const char* radio) {
-    QTest::mouseClick(Find<RadioButton>(window, radio), Qt::LeftButton);
-  }
-  void ClickArrow(const char* spinBox, bool up) {
-    const QList<QToolButton*> arrows = SpinBox(spinBox)->findChildren<QToolButton*>();
-    for (QToolButton* arrow : arrows) {
-      if (arrow->arrowType() == (up ? Qt::UpArrow : Qt::DownArrow)) {
-        QTest::mouseClick(arrow, Qt::LeftButton);
-      }
-    }
-  }
   QAction* MenuEntry(const char* name) const {
     for (QAction* action : window->ModuleMenu()->actions()) {
       if (action->objectName() == QLatin1String(name)) return action;
@@ -47,9 +33,9 @@ class TestWalk6Window : public MainWindowTest {
     qFatal("no menu entry %s", name);
   }
   // Man or woman, then age, height, weight and measured distance as typed by the user.
-  void Enter(bool man, const QString& age, const QString& height, const QString& weight,
-             const QString& measured) {
-    Choose(man ? "RadioButton1" : "RadioButton2");
+  void EnterPerson(bool man, const QString& age, const QString& height, const QString& weight,
+                   const QString& measured) {
+    Click(man ? "RadioButton1" : "RadioButton2");
     Type("eage", age);
     Type("etaille", height);
     Type("epoids", weight);
@@ -59,31 +45,26 @@ class TestWalk6Window : public MainWindowTest {
                                                "Edit4", "Edit5", "Edit6"};
 
  private slots:
-  void initTestCase() { PrepareGuiTest(); }
-  void init() {
-    QVERIFY(ShowMainWindow());
-    window = OpenModule<TFwalk>(*form, &TForm1::estmarche1Click);
-    QVERIFY(window);
-  }
-  void cleanup() {
-    CloseMainWindow();
-    SetDecimalSeparator('.');
-    UpDown::SetThousandsSeparator(QStringLiteral(","));
+  // Its menu entry, side-bar button and caption, and where the keyboard starts.
+  void offeredByTheMainWindow() {
+    QCOMPARE(HowTheMainWindowOffers(TModule::Walk),
+             (QStringList{"Test de marche 6mn", "- Test marche | Test de marche 6 minutes",
+                          "Marche | Test de marche 6 minutes", "RadioButton1"}));
   }
 
   void opensWithTheResultsOfItsStartValues() {
     QCOMPARE(window->windowTitle(), QStringLiteral("Test de marche 6mn"));
     QCOMPARE(window->size(), QSize(313, 349));
     QCOMPARE(window->ModuleMenu()->title(), QStringLiteral("&Marche 6mn"));
-    QCOMPARE((QStringList{Text("eage"), Text("etaille"), Text("epoids"), Text("emesure")}),
+    QCOMPARE((QStringList{Shown("eage"), Shown("etaille"), Shown("epoids"), Shown("emesure")}),
              (QStringList{"50", "160", "60", "0"}));
-    QCOMPARE(Text("dtheoh"), QStringLiteral("545.60"));
-    QCOMPARE(Text("dtheof"), QStringLiteral("578.20"));
-    QCOMPARE(Text("pcent"), QStringLiteral("0.0%"));
+    QCOMPARE(Shown("dtheoh"), QStringLiteral("545.60"));
+    QCOMPARE(Shown("dtheof"), QStringLiteral("578.20"));
+    QCOMPARE(Shown("pcent"), QStringLiteral("0.0%"));
     QVERIFY(Find<RadioButton>(window, "RadioButton1")->Checked());
-    QVERIFY(Shown("dtheoh") && Shown("Label14") && !Shown("dtheof") && !Shown("Label13"));
+    QVERIFY(Visible("dtheoh") && Visible("Label14") && !Visible("dtheof") && !Visible("Label13"));
     QCOMPARE(SpinBox("age")->Min(), 40);
-    for (const char* spo2 : kSpo2Edits) QCOMPARE(Text(spo2), QString());
+    for (const char* spo2 : kSpo2Edits) QCOMPARE(Shown(spo2), QString());
     QVERIFY(dialogs->errors.isEmpty());
   }
 
@@ -98,7 +79,7 @@ class TestWalk6Window : public MainWindowTest {
     MenuEntry("Infos1")->trigger();
     QCOMPARE(dialogs->informations,
              QStringList{"Test de marche 6mn 1.1\r\nRéalisation : l'équipe Pulsaris"});
-    QCOMPARE(Text("pcent"), QStringLiteral("0.0%"));
+    QCOMPARE(Shown("pcent"), QStringLiteral("0.0%"));
   }
 
   void controlsStandWhereTheLayoutSays_data() {
@@ -215,8 +196,8 @@ class TestWalk6Window : public MainWindowTest {
     QFETCH(bool, man);
     QFETCH(QStringList, typed);
     QFETCH(QStringList, shown);
-    Enter(man, typed[0], typed[1], typed[2], typed[3]);
-    QCOMPARE((QStringList{Text("dtheoh"), Text("dtheof"), Text("pcent")}), shown);
+    EnterPerson(man, typed[0], typed[1], typed[2], typed[3]);
+    QCOMPARE((QStringList{Shown("dtheoh"), Shown("dtheof"), Shown("pcent")}), shown);
     QVERIFY(dialogs->errors.isEmpty());
   }
 
@@ -241,13 +222,13 @@ class TestWalk6Window : public MainWindowTest {
     Type("emesure", typed[0]);
     Type("eage", typed[1]);
     Type("epoids", typed[2]);
-    const QString before = Text("pcent");
+    const QString before = Shown("pcent");
     Type("etaille", typed[3]);  // the last keystroke completes the combination
     QCOMPARE(dialogs->errors, QStringList{message});
-    QCOMPARE(Text("dtheoh"), QStringLiteral("0.00"));
-    QCOMPARE(Text("pcent"), before);
-    Choose("RadioButton2");
-    QCOMPARE(Text("pcent"), womanPercent);
+    QCOMPARE(Shown("dtheoh"), QStringLiteral("0.00"));
+    QCOMPARE(Shown("pcent"), before);
+    Click("RadioButton2");
+    QCOMPARE(Shown("pcent"), womanPercent);
     QCOMPARE(dialogs->errors.size(), 1);
   }
 
@@ -275,17 +256,17 @@ class TestWalk6Window : public MainWindowTest {
     QFETCH(QString, man);
     Type("eage", typedAge);
     EditNamed("Edit7")->setFocus();
-    Choose("RadioButton2");
-    QCOMPARE(Text("eage"), womanAge);
+    Click("RadioButton2");
+    QCOMPARE(Shown("eage"), womanAge);
     QCOMPARE(SpinBox("age")->Min(), 45);
     QVERIFY(EditNamed("eage")->hasFocus());
-    QVERIFY(Shown("dtheof") && Shown("Label13") && !Shown("dtheoh") && !Shown("Label14"));
-    QCOMPARE(Text("dtheof"), woman);
-    Choose("RadioButton1");
-    QCOMPARE(Text("eage"), womanAge);
+    QVERIFY(Visible("dtheof") && Visible("Label13") && !Visible("dtheoh") && !Visible("Label14"));
+    QCOMPARE(Shown("dtheof"), woman);
+    Click("RadioButton1");
+    QCOMPARE(Shown("eage"), womanAge);
     QCOMPARE(SpinBox("age")->Min(), 40);
-    QVERIFY(Shown("dtheoh") && Shown("Label14") && !Shown("dtheof") && !Shown("Label13"));
-    QCOMPARE(Text("dtheoh"), man);
+    QVERIFY(Visible("dtheoh") && Visible("Label14") && !Visible("dtheof") && !Visible("Label13"));
+    QCOMPARE(Shown("dtheoh"), man);
     QVERIFY(dialogs->errors.isEmpty());
   }
 
@@ -311,17 +292,13 @@ class TestWalk6Window : public MainWindowTest {
     QFETCH(bool, paste);
     const QByteArray name = edit.toLatin1();
     Type("emesure", QStringLiteral("500"));
-    const QStringList before = {Text("dtheoh"), Text("dtheof"), Text("pcent")};
-    if (paste) {
-      PasteInto(EditNamed(name.constData()), text);
-    } else {
-      Type(name.constData(), text);
-    }
-    QCOMPARE(Text(name.constData()), text);
-    QCOMPARE((QStringList{Text("dtheoh"), Text("dtheof"), Text("pcent")}), before);
+    const QStringList before = {Shown("dtheoh"), Shown("dtheof"), Shown("pcent")};
+    Enter(name.constData(), text, paste);
+    QCOMPARE(Shown(name.constData()), text);
+    QCOMPARE((QStringList{Shown("dtheoh"), Shown("dtheof"), Shown("pcent")}), before);
     QVERIFY(dialogs->errors.isEmpty());
     Type("etaille", QStringLiteral("170"));
-    QCOMPARE(Text("dtheoh"), QStringLiteral("621.30"));
+    QCOMPARE(Shown("dtheoh"), QStringLiteral("621.30"));
   }
 
   // The edit's change handler reads the new position, so the arrow's own click is not raised.
@@ -353,9 +330,9 @@ class TestWalk6Window : public MainWindowTest {
     int changes = 0;
     spin->OnClick = [&, handler = spin->OnClick] { ++clicks, handler(); };
     field->OnChange = [&, handler = field->OnChange] { ++changes, handler(); };
-    ClickArrow(spinBox.toLatin1().constData(), up);
+    ClickArrow(spinBox.toLatin1().constData(), up ? Qt::UpArrow : Qt::DownArrow);
     QCOMPARE(field->text(), text);
-    QCOMPARE(Text("dtheoh"), predicted);
+    QCOMPARE(Shown("dtheoh"), predicted);
     QCOMPARE(changes, 1);
     QCOMPARE(clicks, 0);
     QTest::keyClick(field, up ? Qt::Key_Up : Qt::Key_Down);
@@ -365,18 +342,18 @@ class TestWalk6Window : public MainWindowTest {
 
   void distanceGroupsFromAThousand() {
     Type("emesure", QStringLiteral("999"));
-    ClickArrow("mesure", true);
-    QCOMPARE(Text("emesure"), QStringLiteral("1,000"));
-    QCOMPARE(Text("pcent"), QStringLiteral("183.3%"));
-    ClickArrow("mesure", false);
-    QCOMPARE(Text("emesure"), QStringLiteral("999"));
+    ClickArrow("mesure", Qt::UpArrow);
+    QCOMPARE(Shown("emesure"), QStringLiteral("1,000"));
+    QCOMPARE(Shown("pcent"), QStringLiteral("183.3%"));
+    ClickArrow("mesure", Qt::DownArrow);
+    QCOMPARE(Shown("emesure"), QStringLiteral("999"));
     Type("emesure", QStringLiteral("1,500"));
-    QCOMPARE(Text("pcent"), QStringLiteral("274.9%"));
+    QCOMPARE(Shown("pcent"), QStringLiteral("274.9%"));
     Type("emesure", QStringLiteral("9999"));
-    ClickArrow("mesure", true);
-    ClickArrow("mesure", true);  // no step past the maximum
-    QCOMPARE(Text("emesure"), QStringLiteral("10,000"));
-    QCOMPARE(Text("pcent"), QStringLiteral("1832.8%"));
+    ClickArrow("mesure", Qt::UpArrow);
+    ClickArrow("mesure", Qt::UpArrow);  // no step past the maximum
+    QCOMPARE(Shown("emesure"), QStringLiteral("10,000"));
+    QCOMPARE(Shown("pcent"), QStringLiteral("1832.8%"));
   }
 
   // The regional "," with a narrow no-break space between thousands.
@@ -384,15 +361,15 @@ class TestWalk6Window : public MainWindowTest {
     SetDecimalSeparator(',');
     UpDown::SetThousandsSeparator(QString(QChar(0x202F)));
     Type("emesure", QStringLiteral("500"));
-    QCOMPARE(Text("dtheoh"), QStringLiteral("545,60"));
-    QCOMPARE(Text("pcent"), QStringLiteral("91,6%"));
-    Choose("RadioButton2");
-    QCOMPARE(Text("dtheof"), QStringLiteral("578,20"));
-    QCOMPARE(Text("pcent"), QStringLiteral("86,5%"));
+    QCOMPARE(Shown("dtheoh"), QStringLiteral("545,60"));
+    QCOMPARE(Shown("pcent"), QStringLiteral("91,6%"));
+    Click("RadioButton2");
+    QCOMPARE(Shown("dtheof"), QStringLiteral("578,20"));
+    QCOMPARE(Shown("pcent"), QStringLiteral("86,5%"));
     Type("emesure", QStringLiteral("999"));
-    ClickArrow("mesure", true);
-    QCOMPARE(Text("emesure"), QStringLiteral("1\u202F000"));
-    QCOMPARE(Text("pcent"), QStringLiteral("173,0%"));
+    ClickArrow("mesure", Qt::UpArrow);
+    QCOMPARE(Shown("emesure"), QStringLiteral("1\u202F000"));
+    QCOMPARE(Shown("pcent"), QStringLiteral("173,0%"));
     QVERIFY(dialogs->errors.isEmpty());
   }
 
@@ -412,22 +389,22 @@ class TestWalk6Window : public MainWindowTest {
     QFETCH(bool, man);
     QFETCH(QStringList, measuredTyped);
     QFETCH(QString, measuredAfter);
-    Enter(man, QStringLiteral("70"), QStringLiteral("180"), QStringLiteral("80"), QString());
+    EnterPerson(man, QStringLiteral("70"), QStringLiteral("180"), QStringLiteral("80"), QString());
     for (const QString& measured : measuredTyped) Type("emesure", measured);
     for (const char* spo2 : kSpo2Edits) Type(spo2, QStringLiteral("95"));
     MenuEntry("RAZ1")->trigger();
     QVERIFY(Find<RadioButton>(window, "RadioButton1")->Checked());
-    QCOMPARE((QStringList{Text("eage"), Text("etaille"), Text("epoids"), Text("emesure")}),
+    QCOMPARE((QStringList{Shown("eage"), Shown("etaille"), Shown("epoids"), Shown("emesure")}),
              (QStringList{"40", "100", "30", measuredAfter}));
-    QCOMPARE((QStringList{Text("dtheoh"), Text("dtheof"), Text("pcent")}),
+    QCOMPARE((QStringList{Shown("dtheoh"), Shown("dtheof"), Shown("pcent")}),
              (QStringList{"", "", ""}));
-    for (const char* spo2 : kSpo2Edits) QCOMPARE(Text(spo2), QString());
-    QVERIFY(Shown("dtheoh") && Shown("Label14") && !Shown("dtheof") && !Shown("Label13"));
+    for (const char* spo2 : kSpo2Edits) QCOMPARE(Shown(spo2), QString());
+    QVERIFY(Visible("dtheoh") && Visible("Label14") && !Visible("dtheof") && !Visible("Label13"));
     QCOMPARE(SpinBox("age")->Min(), 40);
     QVERIFY(dialogs->errors.isEmpty());
     Type("emesure", QStringLiteral("500"));
-    QCOMPARE(Text("dtheoh"), QStringLiteral("194.40"));
-    QCOMPARE(Text("pcent"), QStringLiteral("257.2%"));
+    QCOMPARE(Shown("dtheoh"), QStringLiteral("194.40"));
+    QCOMPARE(Shown("pcent"), QStringLiteral("257.2%"));
   }
 
   void copyReplacesTheClipboardWithTheTest_data() {
@@ -491,7 +468,7 @@ class TestWalk6Window : public MainWindowTest {
     QFETCH(QString, age);
     QFETCH(QStringList, spo2);
     QFETCH(QByteArray, expected);
-    Enter(man, age, QStringLiteral("160"), QStringLiteral("60"), QStringLiteral("450"));
+    EnterPerson(man, age, QStringLiteral("160"), QStringLiteral("60"), QStringLiteral("450"));
     for (int i = 0; i < spo2.size(); ++i) PasteInto(EditNamed(kSpo2Edits[i]), spo2[i]);
     auto* previous = new QMimeData;
     previous->setHtml(QStringLiteral("<b>ancien</b>"));
@@ -507,12 +484,8 @@ class TestWalk6Window : public MainWindowTest {
   // Plain at a glance: inputs the calculation does not take as shown, results of other inputs
   // than those on screen.
   void marks_data() {
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QStringList>("invalid");
-    QTest::addColumn<QStringList>("stale");
-    auto row = [](const char* name, QStringList steps, QStringList invalid, QStringList stale) {
-      QTest::newRow(name) << steps << invalid << stale;
-    };
+    AddMarkColumns();
+    const auto row = AddMarkRow;
     // clang-format off
     row("opening", {}, {}, {});
     row("height beyond the range", {"type etaille 250"}, {"etaille"}, {"dtheof", "dtheoh", "pcent"});
@@ -526,14 +499,7 @@ class TestWalk6Window : public MainWindowTest {
     row("reset keeps a distance text read as the position it resets to", {"paste emesure abc", "menu RAZ"}, {"emesure"}, {});
     // clang-format on
   }
-  void marks() {
-    QFETCH(QStringList, steps);
-    QFETCH(QStringList, invalid);
-    QFETCH(QStringList, stale);
-    ActAll(window, steps);
-    QCOMPARE(InvalidInputs(window), invalid);
-    QCOMPARE(StaleResults(window), stale);
-  }
+  void marks() { CheckMarks(window); }
 
   // The report never pairs a result with inputs it did not come from: the inputs as the
   // calculation took them, and an empty field for a stale result.
