@@ -187,8 +187,11 @@ inline bool TypedBelow(const Typed& typed, const Fraction& bound) {
 
 // The one reading of an LDL-C, in hundredths of g/L (the value typed when no number).
 inline long long LdlReading(const Typed& typed, bool grams) {
-  if (typed.exact) {
-    return RoundHalfAway(grams ? *typed.exact : *typed.exact * MakeFraction(100, 258), 2).units;
+  try {
+    if (typed.exact)
+      return RoundHalfAway(grams ? *typed.exact : *typed.exact * MakeFraction(100, 258), 2).units;
+  } catch (const ExactOverflow&) {
+    // Far beyond every reading taken: the extended value tells as well.
   }
   const long double g = grams ? *typed.value : *typed.value / 2.58L;
   if (std::fabs(g) < 0.004L) return 0;
