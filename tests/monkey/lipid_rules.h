@@ -83,7 +83,9 @@ inline constexpr Therapy kLadder[] = {Therapy::Moderate, Therapy::High, Therapy:
 inline bool Less(const Fraction& a, const Fraction& b) { return (a - b).numerator < 0; }
 inline Fraction Hundredths(long long units) { return MakeFraction(units, 100); }
 
-// Half away from zero at `decimals`; `half` when the value lies exactly on one.
+// Half away from zero at `decimals`; `half` when the value lies exactly on one. Unsure within a
+// relative 1e-14 of a half without being on it, where the program's extended steps may round
+// either way.
 struct Rounded {
   long long units;
   bool half;
@@ -96,44 +98,14 @@ inline Rounded RoundHalfAway(const Fraction& value, int decimals) {
   ExactInteger units = magnitude / scaled.denominator;
   const ExactInteger rest = magnitude % scaled.denominator;
   const ExactInteger toNext = scaled.denominator - rest;
+  const ExactInteger fromHalf = rest > toNext ? rest - toNext : toNext - rest;
+  if (fromHalf != 0 &&
+      static_cast<long double>(fromHalf) * 1e14L < 2 * static_cast<long double>(magnitude))
+    throw Unsure{};
   if (rest >= toNext) ++units;
   if (units > LLONG_MAX / 4) throw ExactOverflow{};
   const auto whole = static_cast<long long>(units);
   return {negative ? -whole : whole, rest == toNext};
-}
-
-// The exact value of a plain decimal of a few digits, also with a short exponent ("3e1"); none
-// where the program's reading differs from it by more than its own rounding (another syntax).
-inline std::optional<Fraction> ExactTyped(const std::string& text, long double read) {
-  std::string mantissa = text;
-  int exponent = 0;
-  if (const std::size_t e = text.find_first_of("eE"); e != std::string::npos) {
-    mantissa = text.substr(0, e);
-    std::string rest = text.substr(e + 1);
-    while (!rest.empty() && rest.back() == ' ') rest.pop_back();
-    std::size_t i = rest.empty() || (rest[0] != '+' && rest[0] != '-') ? 0 : 1;
-    if (i == rest.size() || rest.size() - i > 2) return std::nullopt;
-    for (; i < rest.size(); ++i) {
-      if (rest[i] < '0' || rest[i] > '9') return std::nullopt;
-      exponent = exponent * 10 + (rest[i] - '0');
-    }
-    if (rest[0] == '-') exponent = -exponent;
-  }
-  const auto plain = ReadPlainDecimal(mantissa, DecimalSeparator());
-  if (!plain || plain->significantDigits > 12 || plain->writtenDecimals > 8 ||
-      std::abs(exponent) > 20)
-    return std::nullopt;
-  try {
-    Fraction value = plain->value;
-    for (int i = 0; i < std::abs(exponent); ++i)
-      value = exponent > 0 ? value * MakeFraction(10, 1) : value / MakeFraction(10, 1);
-    const long double approximate =
-        static_cast<long double>(value.numerator) / static_cast<long double>(value.denominator);
-    if (std::fabs(approximate - read) > std::fabs(read) * 1e-15L) return std::nullopt;
-    return value;
-  } catch (const ExactOverflow&) {
-    return std::nullopt;
-  }
 }
 
 // A field's text: no number, or the number the program reads and, where it is short, the exact
@@ -149,7 +121,7 @@ inline Typed ReadTyped(const QString& shown) {
   if (text.empty()) return typed;
   typed.empty = false;
   typed.value = TryParseNumber(text);
-  if (typed.value) typed.exact = ExactTyped(text, *typed.value);
+  if (typed.value) typed.exact = ExactNumber(text, *typed.value, DecimalSeparator());
   return typed;
 }
 
@@ -187,15 +159,16 @@ inline bool TypedBelow(const Typed& typed, const Fraction& bound) {
 
 // The one reading of an LDL-C, in hundredths of g/L (the value typed when no number).
 inline long long LdlReading(const Typed& typed, bool grams) {
+  const long double g = grams ? *typed.value : *typed.value / 2.58L;
+  // Far beyond every reading taken, where no rounding matters.
+  if (std::fabs(g) > 1e6L) return g > 0 ? LLONG_MAX / 4 : -(LLONG_MAX / 4);
   try {
     if (typed.exact)
       return RoundHalfAway(grams ? *typed.exact : *typed.exact * MakeFraction(100, 258), 2).units;
   } catch (const ExactOverflow&) {
-    // Far beyond every reading taken: the extended value tells as well.
+    // More digits than 128 bits hold: the extended value, unless near a half.
   }
-  const long double g = grams ? *typed.value : *typed.value / 2.58L;
   if (std::fabs(g) < 0.004L) return 0;
-  if (std::fabs(g) > 1e6L) return g > 0 ? LLONG_MAX / 4 : -(LLONG_MAX / 4);
   return ExtendedUnits(g, 2);
 }
 
