@@ -385,13 +385,12 @@ class LipidMonkey final : public ModuleMonkey {
           }
         }
         // In full, where the report would cut a long text.
-        if (!found)
-          d.Value(QStringLiteral("%1: the line %2 shown").arg(name, line.Describe()), 0, 1);
+        if (!found) d.Value(QStringLiteral("%1 showing %2").arg(name, line.Describe()), 0, 1);
       }
     }
     for (qsizetype i = 0; i < shown.size(); ++i) {
       if (!used[static_cast<std::size_t>(i)])
-        d.Value(QStringLiteral("%1: the line \"%2\" expected").arg(name, shown[i]), 0, 1);
+        d.Value(QStringLiteral("%1 showing \"%2\", a line not expected").arg(name, shown[i]), 1, 0);
     }
   }
 
@@ -533,7 +532,8 @@ class LipidMonkey final : public ModuleMonkey {
         ToggleCheckBox(run, boxes_[kMarked], o_.boxes[kMarked], false, [this] { Recalculate(); });
         break;
     }
-    TypeText(run, edits_[kLdl], &o_.edits[kLdl], LdlText(random), Typing::OverSelection);
+    TypeText(run, edits_[kLdl], &o_.edits[kLdl],
+             random.Chance(60) ? Table4Edge(random) : LdlText(random), Typing::OverSelection);
   }
 
   // ---- Texts a user types ----
@@ -557,6 +557,16 @@ class LipidMonkey final : public ModuleMonkey {
          "2.58",  "2.59",   "2.97",   "2.98", "2.99",  "4.88",    "4.89",    "4.90",   "4.91",
          "1.4",   "1.8",    "2.6",    "3.0",  "4.9",   "1.419",   "1.4189",  "1.4319", "4.8891",
          "4.889", "0.0129", "0.0128", "51.6", "51.61", "51.6129", "51.6128", "1.0",    "4.900"}));
+  }
+
+  // Either side of each of Table 4's band edges.
+  QString Table4Edge(MonkeyRandom& random) const {
+    if (Grams()) {
+      return Local(random.OneOf({"0.54", "0.55", "0.69", "0.70", "0.99", "1.00", "1.15", "1.16",
+                                 "1.89", "1.90", "0.545", "1.155"}));
+    }
+    return Local(random.OneOf({"1.40", "1.41", "1.79", "1.80", "2.56", "2.57", "2.97", "2.98",
+                               "4.88", "4.89", "4.90", "4.91"}));
   }
 
   QString LdlText(MonkeyRandom& random) const {
