@@ -142,9 +142,13 @@ inline long long ExtendedUnits(long double value, int decimals) {
 // The typed value against `bound`: -1 below, 0 on it, 1 above; throws Unsure on a long text at
 // the bound.
 inline int TypedCompare(const Typed& typed, const Fraction& bound) {
-  if (typed.exact) {
-    const ExactInteger difference = (*typed.exact - bound).numerator;
-    return difference < 0 ? -1 : difference > 0 ? 1 : 0;
+  try {
+    if (typed.exact) {
+      const ExactInteger difference = (*typed.exact - bound).numerator;
+      return difference < 0 ? -1 : difference > 0 ? 1 : 0;
+    }
+  } catch (const ExactOverflow&) {
+    // More digits than 128 bits hold: the extended value, unless at the bound.
   }
   const long double b =
       static_cast<long double>(bound.numerator) / static_cast<long double>(bound.denominator);
@@ -189,7 +193,11 @@ inline bool Score2Taken(const Typed& typed) {
   return EgfrTaken(typed) && TypedCompare(typed, MakeFraction(100, 1)) <= 0;
 }
 inline long long Score2Tenths(const Typed& typed) {
-  if (typed.exact) return RoundHalfAway(*typed.exact, 1).units;
+  try {
+    if (typed.exact) return RoundHalfAway(*typed.exact, 1).units;
+  } catch (const ExactOverflow&) {
+    // More digits than 128 bits hold: the extended value, unless near a half.
+  }
   return ExtendedUnits(*typed.value, 1);
 }
 
