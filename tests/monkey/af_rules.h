@@ -54,40 +54,6 @@ struct Measurement {
   std::optional<Fraction> exact;  // as typed, where 128 bits hold it
 };
 
-// The typed decimal, also with a short exponent; nothing where the program's reading differs
-// from it by more than its own rounding (some other syntax) or 128 bits do not hold it.
-inline std::optional<Fraction> ExactValue(const std::string& text, long double read) {
-  std::string mantissa = text;
-  int exponent = 0;
-  if (const std::size_t e = text.find_first_of("eE"); e != std::string::npos) {
-    mantissa = text.substr(0, e);
-    std::string rest = text.substr(e + 1);
-    while (!rest.empty() && rest.back() == ' ') rest.pop_back();
-    std::size_t i = 0;
-    const bool negative = i < rest.size() && rest[i] == '-';
-    if (i < rest.size() && (rest[i] == '+' || rest[i] == '-')) ++i;
-    if (i == rest.size() || rest.size() - i > 2) return std::nullopt;
-    for (; i < rest.size(); ++i) {
-      if (rest[i] < '0' || rest[i] > '9') return std::nullopt;
-      exponent = exponent * 10 + (rest[i] - '0');
-    }
-    if (negative) exponent = -exponent;
-  }
-  try {
-    const auto plain = ReadPlainDecimal(mantissa, DecimalSeparator());
-    if (!plain) return std::nullopt;
-    Fraction value = plain->value;
-    const Fraction ten = MakeFraction(10, 1);
-    for (int i = 0; i < std::abs(exponent); ++i) value = exponent > 0 ? value * ten : value / ten;
-    const long double approximate =
-        static_cast<long double>(value.numerator) / static_cast<long double>(value.denominator);
-    if (std::fabs(approximate - read) > std::fabs(read) * 1e-15L) return std::nullopt;
-    return value;
-  } catch (const ExactOverflow&) {
-    return std::nullopt;
-  }
-}
-
 inline Measurement ReadMeasurement(const QString& shown) {
   const std::string text = EitherSeparatorAs(shown.toStdString(), DecimalSeparator());
   Measurement measurement;
@@ -99,7 +65,7 @@ inline Measurement ReadMeasurement(const QString& shown) {
   }
   measurement.present = true;
   measurement.value = *value;
-  measurement.exact = ExactValue(text, *value);
+  measurement.exact = ExactNumber(text, *value, DecimalSeparator());
   return measurement;
 }
 

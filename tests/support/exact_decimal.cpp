@@ -1,6 +1,8 @@
 #include "support/exact_decimal.h"
 
 #include <cctype>
+#include <cmath>
+#include <cstdlib>
 
 namespace pulsaris::testing {
 
@@ -107,6 +109,38 @@ std::optional<PlainDecimal> ReadPlainDecimal(std::string_view text, char separat
   number.value =
       MakeFraction(negative ? -units : units, PowerOfTen(static_cast<int>(fraction.size())));
   return number;
+}
+
+std::optional<Fraction> ExactNumber(std::string_view text, long double read, char separator) {
+  std::string_view mantissa = text;
+  int exponent = 0;
+  if (const std::size_t e = text.find_first_of("eE"); e != std::string_view::npos) {
+    mantissa = text.substr(0, e);
+    std::string_view rest = text.substr(e + 1);
+    while (!rest.empty() && rest.back() == ' ') rest.remove_suffix(1);
+    std::size_t i = 0;
+    const bool negative = i < rest.size() && rest[i] == '-';
+    if (i < rest.size() && (rest[i] == '+' || rest[i] == '-')) ++i;
+    if (i == rest.size() || rest.size() - i > 2) return std::nullopt;
+    for (; i < rest.size(); ++i) {
+      if (rest[i] < '0' || rest[i] > '9') return std::nullopt;
+      exponent = exponent * 10 + (rest[i] - '0');
+    }
+    if (negative) exponent = -exponent;
+  }
+  try {
+    const auto plain = ReadPlainDecimal(mantissa, separator);
+    if (!plain) return std::nullopt;
+    Fraction value = plain->value;
+    const Fraction ten = MakeFraction(10, 1);
+    for (int i = 0; i < std::abs(exponent); ++i) value = exponent > 0 ? value * ten : value / ten;
+    const long double approximate =
+        static_cast<long double>(value.numerator) / static_cast<long double>(value.denominator);
+    if (std::fabs(approximate - read) > std::fabs(read) * 1e-15L) return std::nullopt;
+    return value;
+  } catch (const ExactOverflow&) {
+    return std::nullopt;
+  }
 }
 
 std::string EitherSeparatorAs(std::string_view text, char separator) {

@@ -38,6 +38,11 @@ struct PlainDecimal {
 };
 std::optional<PlainDecimal> ReadPlainDecimal(std::string_view text, char separator);
 
+// A number text as typed: a plain decimal, also with an exponent of one or two digits ("3e1").
+// Nothing where 128 bits do not hold it, or where `read`, the program's reading of the text,
+// differs from it by more than its own rounding (some other syntax).
+std::optional<Fraction> ExactNumber(std::string_view text, long double read, char separator);
+
 // Where "," and "." both stand for the decimal separator (no number there holds a thousands
 // separator), a text reads as it does with each of them written `separator`, read by that alone.
 std::string EitherSeparatorAs(std::string_view text, char separator);
