@@ -3,8 +3,10 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QTest>
 
+#include "lipids/lipid_window.h"
 #include "rhythm/af_window.h"
 #include "risk/score2_chart_window.h"
 #include "risk/score2_window.h"
@@ -142,6 +144,32 @@ class BenchWindows : public MainWindowTest {
     QCOMPARE(TextOf(window, "cha2ds2va"), QStringLiteral("3"));
     QCOMPARE(TextOf(window, "clearance"), QStringLiteral("24.6"));
     QCOMPARE(TextOf(window, "apixabanDose"), QStringLiteral("2.5 mg × 2/j"));
+  }
+
+  // ASCVD with type 2 diabetes and FH, a SCORE2 set aside, on a high-intensity statin at 0.80 g/L
+  // with a measured untreated LDL-C: every source, the goal's class, the steps and their
+  // expected LDL-C, the proposal, the next step and the alternative, every result read each time.
+  void lipids() {
+    auto* window = Open<TFlipid>(TModule::Lipids);
+    const auto pick = [window](const char* name, int item) {
+      auto* list = window->findChild<QComboBox*>(QString::fromLatin1(name));
+      list->setCurrentIndex(item);
+      emit list->activated(item);  // what a pick raises: the fields it governs in use
+    };
+    window->findChild<QAbstractButton*>(QStringLiteral("ascvd"))->click();
+    pick("diabetes", 3);
+    pick("diabetesType", 2);
+    pick("familialHypercholesterolaemia", 2);
+    pick("therapy", 2);
+    TypeInto(window->findChild<QLineEdit*>(QStringLiteral("score2")), QStringLiteral("25"));
+    TypeInto(window->findChild<QLineEdit*>(QStringLiteral("egfr")), QStringLiteral("45"));
+    TypeInto(window->findChild<QLineEdit*>(QStringLiteral("ldl")), QStringLiteral("0.80"));
+    TypeInto(window->findChild<QLineEdit*>(QStringLiteral("untreatedLdl")), QStringLiteral("2.00"));
+    QBENCHMARK { window->Recalculate(); }
+    const QString conduct =
+        window->findChild<QPlainTextEdit*>(QStringLiteral("treatment"))->toPlainText();
+    QVERIFY(conduct.contains(QString::fromUtf8("Proposition : + ézétimibe ≈ 0.56 g/L")));
+    QVERIFY(conduct.contains(QString::fromUtf8("Autre possibilité : statine + inhibiteur")));
   }
 };
 

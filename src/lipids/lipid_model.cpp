@@ -41,6 +41,17 @@ bool Taken(const std::optional<long double>& value) {
   return value && std::isfinite(*value) && *value > 0.0L;
 }
 
+// The answer of `compute` for the last inputs asked about, kept per thread: nearly every verdict
+// starts from the category, the reading, the steps and the advice, each asked for many times
+// over one evaluation.
+template <class Compute>
+auto Remembered(const TLipidInputs& inputs, Compute compute) {
+  using TAnswer = decltype(compute());
+  thread_local std::optional<std::pair<TLipidInputs, TAnswer>> last;
+  if (!last || !(last->first == inputs)) last.emplace(inputs, compute());
+  return last->second;
+}
+
 // What each therapy holds: the statin's intensity (0 none, 1 moderate, 2 high), the other drugs,
 // and the average LDL-C reduction (per cent) of the combination.
 struct TDrugs {
@@ -87,13 +98,32 @@ bool AddsPcsk9Inhibitor(TLipidTherapy from, TLipidTherapy to) {
   return DrugsOf(to).pcsk9Inhibitor && !DrugsOf(from).pcsk9Inhibitor;
 }
 
-// An LDL-C typed in `unit`, in hundredths of g/L at two decimals, half away from zero.
-std::optional<long long> ReadLdl(const std::optional<long double>& typed, TLdlUnit unit) {
-  if (!Taken(typed)) return std::nullopt;
-  const long double grams = unit == TLdlUnit::MillimolPerLitre ? LdlMmolToGrams(*typed) : *typed;
+std::optional<long long> ReadLdlOnce(long double typed, TLdlUnit unit) {
+  const long double grams = unit == TLdlUnit::MillimolPerLitre ? LdlMmolToGrams(typed) : typed;
   if (!(grams < kBeyondReadings)) return std::nullopt;
   const long long hundredths = ShownUnits(grams, 2);
   if (hundredths < kLowestReading || hundredths > kHighestReading) return std::nullopt;
+  return hundredths;
+}
+
+// An LDL-C typed in `unit`, in hundredths of g/L at two decimals, half away from zero. One
+// evaluation reads the same one or two values over and over: the last two readings are kept per
+// thread.
+std::optional<long long> ReadLdl(const std::optional<long double>& typed, TLdlUnit unit) {
+  if (!Taken(typed)) return std::nullopt;
+  struct TReading {
+    long double typed;  // 0 for none: no value read is 0
+    TLdlUnit unit;
+    std::optional<long long> hundredths;
+  };
+  thread_local std::array<TReading, 2> readings{};
+  thread_local std::size_t oldest = 0;
+  for (const TReading& reading : readings) {
+    if (reading.typed == *typed && reading.unit == unit) return reading.hundredths;
+  }
+  const auto hundredths = ReadLdlOnce(*typed, unit);
+  readings[oldest] = {*typed, unit, hundredths};
+  oldest = 1 - oldest;
   return hundredths;
 }
 
@@ -113,10 +143,9 @@ struct TLevel {
   long double Grams() const {
     return CheckedDivide(static_cast<long double>(numerator), denominator) / 100.0L;
   }
-  // Read at two decimals, half away from zero.
-  long long Reading() const {
-    return ShownUnits(CheckedDivide(static_cast<long double>(numerator), denominator), 0);
-  }
+  // Read at two decimals, half away from zero: both terms are positive, so the whole part of
+  // numerator / denominator + 1/2, exactly.
+  long long Reading() const { return (2 * numerator + denominator) / (2 * denominator); }
   // At most half of `baseline`.
   bool AtMostHalfOf(const TLevel& baseline) const {
     return 2 * numerator * baseline.denominator <= baseline.numerator * denominator;
@@ -170,6 +199,26 @@ bool KidneyDisease(const TLipidInputs& inputs) {
 
 bool Score2Taken(const TLipidInputs& inputs) {
   return Taken(inputs.score2) && *inputs.score2 <= kScore2Highest;
+}
+
+constexpr TScore2Exclusion kScore2Exclusions[] = {
+    TScore2Exclusion::Ascvd, TScore2Exclusion::Diabetes, TScore2Exclusion::KidneyDisease,
+    TScore2Exclusion::FamilialHypercholesterolaemia, TScore2Exclusion::LipidLoweringTherapy};
+
+bool Excludes(TScore2Exclusion exclusion, const TLipidInputs& inputs) {
+  switch (exclusion) {
+    case TScore2Exclusion::Ascvd:
+      return AscvdImplied(inputs);
+    case TScore2Exclusion::Diabetes:
+      return DiabetesChosen(inputs);
+    case TScore2Exclusion::KidneyDisease:
+      return KidneyDisease(inputs);
+    case TScore2Exclusion::FamilialHypercholesterolaemia:
+      return FamilialHypercholesterolaemia(inputs);
+    case TScore2Exclusion::LipidLoweringTherapy:
+      break;
+  }
+  return inputs.therapy != TLipidTherapy::None && !inputs.score2BeforeTherapy;
 }
 
 // The category each source reaches on its own.
@@ -304,7 +353,7 @@ bool CellWithoutDrug(const std::optional<TTable4Cell>& cell) {
 }
 
 // The advice from everything before the ladder, when that decides it.
-std::optional<TLipidAdvice> AdviceBeforeLadder(const TLipidInputs& inputs) {
+std::optional<TLipidAdvice> AdviceBeforeLadderOnce(const TLipidInputs& inputs) {
   const auto atGoal = LdlAtGoal(inputs);
   if (!atGoal) return TLipidAdvice::Unknown;
   if (inputs.pregnancyPossible) return TLipidAdvice::NoDrugPregnancy;
@@ -328,8 +377,12 @@ std::optional<TLipidAdvice> AdviceBeforeLadder(const TLipidInputs& inputs) {
   return std::nullopt;
 }
 
+std::optional<TLipidAdvice> AdviceBeforeLadder(const TLipidInputs& inputs) {
+  return Remembered(inputs, [&] { return AdviceBeforeLadderOnce(inputs); });
+}
+
 // The first proposable step that reaches the goal, else the last one.
-std::optional<TLipidTherapy> LadderChoice(const TLipidInputs& inputs) {
+std::optional<TLipidTherapy> LadderChoiceOnce(const TLipidInputs& inputs) {
   const std::vector<TLipidTherapy> steps = ProposableSteps(inputs);
   if (steps.empty()) return std::nullopt;
   for (TLipidTherapy step : steps) {
@@ -342,6 +395,10 @@ bool AdviceIsStepOrNotReachable(TLipidAdvice advice) {
   return advice == TLipidAdvice::HighStatin || advice == TLipidAdvice::HighStatinEzetimibe ||
          advice == TLipidAdvice::HighStatinEzetimibePcsk9Inhibitor ||
          advice == TLipidAdvice::NotReachable;
+}
+
+std::optional<TLipidTherapy> LadderChoice(const TLipidInputs& inputs) {
+  return Remembered(inputs, [&] { return LadderChoiceOnce(inputs); });
 }
 
 bool NoStepReaches(const TLipidInputs& inputs) {
@@ -393,9 +450,11 @@ bool StatinIntolerant(const TLipidInputs& inputs) {
 }
 
 TLipidRisk LipidRisk(const TLipidInputs& inputs) {
-  TLipidRisk risk = TLipidRisk::Unknown;
-  for (TLipidRiskSource source : kRiskSources) risk = std::max(risk, SourceRisk(source, inputs));
-  return risk;
+  return Remembered(inputs, [&] {
+    TLipidRisk risk = TLipidRisk::Unknown;
+    for (TLipidRiskSource source : kRiskSources) risk = std::max(risk, SourceRisk(source, inputs));
+    return risk;
+  });
 }
 
 std::vector<TLipidRiskSource> LipidRiskSources(const TLipidInputs& inputs) {
@@ -411,19 +470,17 @@ std::vector<TLipidRiskSource> LipidRiskSources(const TLipidInputs& inputs) {
 std::vector<TScore2Exclusion> Score2Exclusions(const TLipidInputs& inputs) {
   std::vector<TScore2Exclusion> exclusions;
   if (!Score2Taken(inputs)) return exclusions;
-  if (AscvdImplied(inputs)) exclusions.push_back(TScore2Exclusion::Ascvd);
-  if (DiabetesChosen(inputs)) exclusions.push_back(TScore2Exclusion::Diabetes);
-  if (KidneyDisease(inputs)) exclusions.push_back(TScore2Exclusion::KidneyDisease);
-  if (FamilialHypercholesterolaemia(inputs)) {
-    exclusions.push_back(TScore2Exclusion::FamilialHypercholesterolaemia);
-  }
-  if (inputs.therapy != TLipidTherapy::None && !inputs.score2BeforeTherapy) {
-    exclusions.push_back(TScore2Exclusion::LipidLoweringTherapy);
+  for (TScore2Exclusion exclusion : kScore2Exclusions) {
+    if (Excludes(exclusion, inputs)) exclusions.push_back(exclusion);
   }
   return exclusions;
 }
 
-bool Score2SetAside(const TLipidInputs& inputs) { return !Score2Exclusions(inputs).empty(); }
+bool Score2SetAside(const TLipidInputs& inputs) {
+  return Score2Taken(inputs) &&
+         std::any_of(std::begin(kScore2Exclusions), std::end(kScore2Exclusions),
+                     [&](TScore2Exclusion exclusion) { return Excludes(exclusion, inputs); });
+}
 
 TLdlGoal LdlGoal(const TLipidInputs& inputs) {
   switch (LipidRisk(inputs)) {
@@ -571,18 +628,20 @@ std::optional<bool> ReachesLdlGoal(TLipidTherapy therapy, const TLipidInputs& in
 }
 
 std::vector<TLipidTherapy> LipidSteps(const TLipidInputs& inputs) {
-  std::vector<TLipidTherapy> steps;
-  const TLipidRisk risk = LipidRisk(inputs);
-  if (risk == TLipidRisk::Unknown || !TodayReading(inputs) || DialysisWithoutAscvd(inputs) ||
-      StatinIntolerant(inputs)) {
-    return steps;  // every step holds a statin
-  }
-  for (TLipidTherapy step : kLipidLadder) {
-    if (!Adds(inputs.therapy, step)) continue;
-    if (AddsPcsk9Inhibitor(inputs.therapy, step) && risk != TLipidRisk::VeryHigh) continue;
-    steps.push_back(step);
-  }
-  return steps;
+  return Remembered(inputs, [&] {
+    std::vector<TLipidTherapy> steps;
+    const TLipidRisk risk = LipidRisk(inputs);
+    if (risk == TLipidRisk::Unknown || !TodayReading(inputs) || DialysisWithoutAscvd(inputs) ||
+        StatinIntolerant(inputs)) {
+      return steps;  // every step holds a statin
+    }
+    for (TLipidTherapy step : kLipidLadder) {
+      if (!Adds(inputs.therapy, step)) continue;
+      if (AddsPcsk9Inhibitor(inputs.therapy, step) && risk != TLipidRisk::VeryHigh) continue;
+      steps.push_back(step);
+    }
+    return steps;
+  });
 }
 
 std::vector<TLipidTherapy> ProposableSteps(const TLipidInputs& inputs) {
@@ -706,31 +765,7 @@ std::optional<TLdlBound> LdlGoalShown(TLdlGoal goal, TLdlUnit unit) {
   return TLdlBound{static_cast<long double>(GoalReading(goal)) / 100.0L, true};
 }
 
-bool LdlBorderline(const TLipidInputs& inputs) {
-  if (inputs.ldlUnit != TLdlUnit::MillimolPerLitre || LipidRisk(inputs) == TLipidRisk::Unknown) {
-    return false;
-  }
-  bool borderline = false;
-  if (const auto today = TodayReading(inputs)) {
-    const TLdlGoal goal = LdlGoal(inputs);
-    const auto index = static_cast<std::size_t>(goal);
-    borderline = Flips(*today, kGoalReadings[index], *inputs.ldl, kGoalMmolPrints[index]);
-    if (Table4Applies(inputs)) {
-      for (std::size_t i = 0; i < std::size(kTable4Edges); ++i) {
-        borderline = borderline || Flips(*today, kTable4Edges[i], *inputs.ldl, kTable4MmolEdges[i]);
-      }
-    }
-  }
-  // The untreated edge, against both prints.
-  if (const auto untreated = MeasuredUntreatedReading(inputs)) {
-    const long double typed =
-        inputs.therapy == TLipidTherapy::None ? *inputs.ldl : *inputs.untreatedLdl;
-    const bool high = *untreated >= kUntreatedHigh;
-    borderline = borderline || high != (typed >= kUntreatedHighPrint) ||
-                 high != (typed > kUntreatedHighPrint);
-  }
-  return borderline;
-}
+bool LdlBorderline(const TLipidInputs& inputs) { return !LdlBorderlineValues(inputs).empty(); }
 
 bool LdlGoalAsksHalving(TLdlGoal goal) {
   return goal == TLdlGoal::Below70 || goal == TLdlGoal::Below55 || goal == TLdlGoal::Below40;
@@ -750,6 +785,69 @@ std::optional<TLipidTherapy> Pcsk9ReservedStep(const TLipidInputs& inputs) {
     return std::nullopt;
   }
   return TLipidTherapy::HighStatinEzetimibePcsk9Inhibitor;
+}
+
+bool LdlValueTaken(long double typed, TLdlUnit unit) { return ReadLdl(typed, unit).has_value(); }
+
+bool EgfrValueTaken(long double egfr) { return Taken(egfr); }
+
+bool Score2ValueTaken(long double score2) { return Taken(score2) && score2 <= kScore2Highest; }
+
+TLipidStepAdds StepAdds(TLipidTherapy from, TLipidTherapy to) {
+  const TDrugs& a = DrugsOf(from);
+  const TDrugs& b = DrugsOf(to);
+  return {b.statin > a.statin, b.ezetimibe && !a.ezetimibe, AddsPcsk9Inhibitor(from, to)};
+}
+
+std::optional<TLdlBound> RequiredLdlShown(const TLipidInputs& inputs, TLdlUnit unit) {
+  const auto required = RequiredLdl(inputs);
+  if (!required) return std::nullopt;
+  if (required->strict) return LdlGoalShown(LdlGoal(inputs), unit);
+  // Half the baseline binds: the highest reading at most that, in whole hundredths.
+  const TLevel baseline = Levels(inputs)->Baseline();
+  const long long highest = baseline.numerator / (2 * baseline.denominator);
+  const long double grams = static_cast<long double>(highest) / 100.0L;
+  if (unit == TLdlUnit::GramPerLitre) return TLdlBound{grams, false};
+  // A reading spans two or three mmol/L hundredths; the nearest one less one always reads lower.
+  const long long nearest = ShownUnits(LdlGramsToMmol(grams), 2);
+  for (long long candidate : {nearest + 1, nearest}) {
+    const long double mmol = static_cast<long double>(candidate) / 100.0L;
+    if (ShownUnits(LdlMmolToGrams(mmol), 2) <= highest) return TLdlBound{mmol, false};
+  }
+  return TLdlBound{static_cast<long double>(nearest - 1) / 100.0L, false};
+}
+
+std::vector<TLdlBorderlineValue> LdlBorderlineValues(const TLipidInputs& inputs) {
+  std::vector<TLdlBorderlineValue> values;
+  if (inputs.ldlUnit != TLdlUnit::MillimolPerLitre || LipidRisk(inputs) == TLipidRisk::Unknown) {
+    return values;
+  }
+  // The untreated edge, against both prints.
+  const bool untreatedTyped = inputs.therapy == TLipidTherapy::None;
+  bool untreatedEdge = false;
+  if (const auto untreated = MeasuredUntreatedReading(inputs)) {
+    const long double typed = untreatedTyped ? *inputs.ldl : *inputs.untreatedLdl;
+    const bool high = *untreated >= kUntreatedHigh;
+    untreatedEdge = high != (typed >= kUntreatedHighPrint) || high != (typed > kUntreatedHighPrint);
+  }
+  if (const auto today = TodayReading(inputs)) {
+    const auto index = static_cast<std::size_t>(LdlGoal(inputs));
+    bool borderline = Flips(*today, kGoalReadings[index], *inputs.ldl, kGoalMmolPrints[index]);
+    if (Table4Applies(inputs)) {
+      for (std::size_t i = 0; i < std::size(kTable4Edges); ++i) {
+        borderline = borderline || Flips(*today, kTable4Edges[i], *inputs.ldl, kTable4MmolEdges[i]);
+      }
+    }
+    const bool atUntreatedEdge = untreatedTyped && untreatedEdge;
+    if (borderline || atUntreatedEdge) {
+      values.push_back({*inputs.ldl, TLevel{*today, 1}.Grams(), atUntreatedEdge});
+    }
+  }
+  if (!untreatedTyped && untreatedEdge) {
+    const long long reading = *MeasuredUntreatedReading(inputs);
+    values.push_back({*inputs.untreatedLdl, TLevel{reading, 1}.Grams(), true});
+  }
+  return values;
 }
 
 }  // namespace pulsaris

@@ -50,6 +50,8 @@ struct TLipidInputs {
   bool score2BeforeTherapy = false;   // calculated before any lipid-lowering
                                       //   therapy; read only when therapy != None
   bool pregnancyPossible = false;     // ticked -> advice NoDrugPregnancy
+
+  bool operator==(const TLipidInputs&) const = default;
 };
 
 int LipidTherapyReduction(TLipidTherapy therapy);  // 0, 30, 50, 65, 60, 75, 85
@@ -221,5 +223,31 @@ bool MeasuredUntreatedLdlNotAboveToday(const TLipidInputs& inputs);
 // goal: the ladder step that would add a PCSK9 inhibitor, shown greyed as reserved to very high
 // risk; none when statin-intolerant or already on one.
 std::optional<TLipidTherapy> Pcsk9ReservedStep(const TLipidInputs& inputs);
+
+// Whether a value typed in its field is taken; one that is not is unknown.
+bool LdlValueTaken(long double typed, TLdlUnit unit);  // its reading 0.01 to 20.00 g/L
+bool EgfrValueTaken(long double egfr);                 // above 0
+bool Score2ValueTaken(long double score2);             // above 0, at most 100
+
+// What a step adds to `from`: a statin started or raised to high intensity, ezetimibe, a PCSK9
+// inhibitor.
+struct TLipidStepAdds {
+  bool statin, ezetimibe, pcsk9Inhibitor;
+};
+TLipidStepAdds StepAdds(TLipidTherapy from, TLipidTherapy to);
+
+// RequiredLdl as written in `unit`: the goal's print where the goal binds; else the highest
+// two-decimal value whose reading is at most half of BaselineLdl (not strict).
+std::optional<TLdlBound> RequiredLdlShown(const TLipidInputs& inputs, TLdlUnit unit);
+
+// The values typed in mmol/L that make LdlBorderline true: today's LDL-C, then a measured
+// untreated LDL-C typed in its own field. `untreatedEdge` when the value lies where the reading
+// and either print of the untreated edge part (Table 3 "> 4.9", Table 4 ">= 4.9").
+struct TLdlBorderlineValue {
+  long double typed;    // mmol/L
+  long double reading;  // g/L, two decimals
+  bool untreatedEdge;
+};
+std::vector<TLdlBorderlineValue> LdlBorderlineValues(const TLipidInputs& inputs);
 
 }  // namespace pulsaris

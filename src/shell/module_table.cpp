@@ -1,6 +1,7 @@
 #include "shell/module_table.h"
 
 #include "heart_failure/hfss_window.h"
+#include "lipids/lipid_window.h"
 #include "rhythm/af_window.h"
 #include "risk/chd_window.h"
 #include "risk/rcva1_window.h"
@@ -45,6 +46,9 @@ constexpr TModuleEntry kModules[] = {
      Score2Windows},
     {TModule::Fa, "Fibrillation atriale", "FA1", "FA", false, "Button7", "FA",
      "Fibrillation atriale - anticoagulation", ":/sidebar/fa.svg", Create<TFaf>, ClientSize<TFaf>},
+    {TModule::Lipids, "Lipides", "Lipides1", "Lipides", false, "Button8", "Lipides",
+     "Lipides - objectif de LDL-C et traitement", ":/sidebar/lipides.svg", Create<TFlipid>,
+     ClientSize<TFlipid>},
 };
 static_assert(std::size(kModules) == kModuleCount, "one entry per module");
 

@@ -9,9 +9,9 @@ namespace pulsaris {
 class ModuleWindow;
 
 // In the order of the Modules menu and the side bar.
-enum class TModule { Rcv1, Rcv2, Score, Hfss, Walk, Score2, Fa };
+enum class TModule { Rcv1, Rcv2, Score, Hfss, Walk, Score2, Fa, Lipids };
 // Names the last module.
-inline constexpr std::size_t kModuleCount = static_cast<std::size_t>(TModule::Fa) + 1;
+inline constexpr std::size_t kModuleCount = static_cast<std::size_t>(TModule::Lipids) + 1;
 
 // Everything the shell knows of a module. Tests and tools find a module through its entry, so
 // that a module is listed here and nowhere else.

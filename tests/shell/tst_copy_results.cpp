@@ -212,6 +212,38 @@ class TestCopyResults : public MainWindowTest {
                 "CHA₂DS₂-VA : 0 (Pas d'indication à l'anticoagulation sur ce score)\r\nCHA₂DS₂-VASc : 0\r\nHAS-BLED : 0 (Risque hémorragique non élevé)\r\n"
                 "Clairance de la créatinine (Cockcroft-Gault) : \r\n"
                 "Apixaban : \r\nRivaroxaban : \r\nÉdoxaban : \r\nDabigatran : \r\n" + faNote;
+    const QString lipids = "Lipides (objectif de LDL-C et traitement)\r\n";
+    const QString lipidsNote =
+        "Valeurs attendues : moyennes ; la réponse varie d'un patient à l'autre ; contrôler le LDL-C 4 à 6 semaines après chaque changement\r\n";
+    QTest::newRow("Lipides as it opens: no category") << TModule::Lipids << Steps{}
+        << lipids + "Patient : LDL-C / Traitement actuel : Aucun / Intolérance aux statines : non\r\nSituations : aucune\r\n"
+                    "Diabète : Non / DFGe / Hypercholestérolémie familiale : Non\r\nSCORE2 ou SCORE2-OP\r\n"
+                    "Catégorie de risque (ESC/EAS 2025, tableau 3) :\r\n"
+                    "Catégorie de risque inconnue : renseigner une situation, le LDL-C sans traitement ou un SCORE2 ; sans catégorie, ni objectif ni conduite\r\n"
+                    "Objectif et LDL-C :\r\nConduite :\r\n" + lipidsNote;
+    // Projected untreated 0.80 / 0.50 = 1.60 g/L; + ezetimibe 1.60 x 0.35 = 0.56, not below 0.55;
+    // the three 1.60 x 0.15 = 0.24; a PCSK9 inhibitor directly 1.60 x 0.25 = 0.40.
+    QTest::newRow("Lipides, ASCVD on a high-intensity statin at 0.80 g/L")
+        << TModule::Lipids << Steps{Tick("ascvd"), Pick("therapy", 2), Type("ldl", "0.80")}
+        << lipids + "Patient : LDL-C 0.80 g/L / Traitement actuel : Statine de forte intensité / LDL-C mesuré sans traitement / Intolérance aux statines : non\r\n"
+                    "Situations : MCVA documentée\r\nDiabète : Non / DFGe / Hypercholestérolémie familiale : Non\r\n"
+                    "SCORE2 ou SCORE2-OP / Calculé avant traitement : non\r\n"
+                    "Catégorie de risque (ESC/EAS 2025, tableau 3) :\r\nRisque très élevé (MCVA documentée)\r\n"
+                    "Objectif et LDL-C :\r\nObjectif : LDL-C < 0.55 g/L (< 1.4 mmol/L) et baisse ≥ 50 % — recommandé (I A)\r\n"
+                    "LDL-C sans traitement (estimé) : 1.60 g/L — base du critère de baisse ≥ 50 %\r\n"
+                    "LDL-C à atteindre : < 0.55 g/L, soit une baisse de plus de 31.3 %\r\n"
+                    "Conduite :\r\nÉtapes possibles, LDL-C attendu en moyenne :\r\n"
+                    "– + ézétimibe ≈ 0.56 g/L (objectif non atteint en moyenne)\r\n"
+                    "– + ézétimibe + inhibiteur de PCSK9 ≈ 0.24 g/L (objectif atteint en moyenne)\r\n"
+                    "Proposition : + ézétimibe ≈ 0.56 g/L (objectif non atteint en moyenne) — recommandé (I B)\r\n"
+                    "Si l'objectif n'est pas atteint à 4–6 semaines : + inhibiteur de PCSK9 ≈ 0.24 g/L — recommandé (I A)\r\n"
+                    "Autre possibilité : statine + inhibiteur de PCSK9 ≈ 0.40 g/L (ajout direct possible, ESC/EAS 2019, texte sans classe ; "
+                    "inhibiteur de PCSK9 après statine + ézétimibe : recommandé (I A))\r\n" + lipidsNote;
+    QTest::newRow("Lipides, an eGFR in letters: every result stale")
+        << TModule::Lipids << Steps{Tick("ascvd"), Type("ldl", "0.80"), Type("egfr", "abc")}
+        << lipids + "Patient : LDL-C 0.80 g/L / Traitement actuel : Aucun / Intolérance aux statines : non\r\n"
+                    "Situations : MCVA documentée\r\nDiabète : Non / DFGe abc mL/min/1,73 m² / Hypercholestérolémie familiale : Non\r\n"
+                    "SCORE2 ou SCORE2-OP\r\nCatégorie de risque (ESC/EAS 2025, tableau 3) :\r\nObjectif et LDL-C :\r\nConduite :\r\n" + lipidsNote;
     // clang-format on
   }
   void copyPutsTheSummaryOnTheClipboard() {

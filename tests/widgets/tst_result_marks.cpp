@@ -1,10 +1,13 @@
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTest>
 #include <functional>
 
 #include "support/gui_test_support.h"
+#include "widgets/controls/edit.h"
 #include "widgets/controls/result_marks.h"
 
 using namespace pulsaris;
@@ -112,6 +115,41 @@ class TestResultMarks : public QObject {
     const int border = 2 * (invalid.width() + invalid.height());
     QVERIFY(CountPixels(invalid, IsStrongRed) >= border);
     QVERIFY(CountPixels(invalid, IsNavyText) > 20);  // the text still reads as it did
+  }
+
+  // A result left as it was while its input is not taken is drawn stale, unless it shows
+  // nothing: an empty line, label or text field carries no mark.
+  void emptyResultsCarryNoMark_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("stale");
+    // clang-format off
+    QTest::newRow("a line")              << "line"  << "12.5" << true;
+    QTest::newRow("an empty line")       << "line"  << ""     << false;
+    QTest::newRow("a label")             << "label" << "Note" << true;
+    QTest::newRow("an empty label")      << "label" << ""     << false;
+    QTest::newRow("a text field")        << "text"  << "Objectif\nConduite" << true;
+    QTest::newRow("an empty text field") << "text"  << ""     << false;
+    // clang-format on
+  }
+  void emptyResultsCarryNoMark() {
+    QFETCH(QString, kind);
+    QFETCH(QString, shown);
+    QFETCH(bool, stale);
+    QWidget window;
+    auto* input = new Edit(&window);
+    QWidget* result = nullptr;
+    if (kind == u"line") result = new QLineEdit(shown, &window);
+    if (kind == u"label") result = new QLabel(shown, &window);
+    if (kind == u"text") result = new QPlainTextEdit(shown, &window);
+    ResultMarks marks;
+    marks.AddText(input, [](const std::string& text) { return text != "abc"; });
+    marks.AddResult(result, {input});
+    marks.Written({result});
+    input->setText(QStringLiteral("abc"));
+    marks.Refresh();
+    QVERIFY(IsInvalidInput(input));
+    QCOMPARE(IsStale(result), stale);
   }
 };
 

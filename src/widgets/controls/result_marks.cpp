@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QVariant>
 #include <QWidget>
@@ -144,6 +145,9 @@ std::vector<ResultMarks*>& LiveMarks() {
 
 bool IsEmptyResult(const QWidget* result) {
   if (const auto* edit = qobject_cast<const QLineEdit*>(result)) return edit->text().isEmpty();
+  if (const auto* text = qobject_cast<const QPlainTextEdit*>(result)) {
+    return text->document()->isEmpty();
+  }
   const auto* label = qobject_cast<const QLabel*>(result);
   return label && label->text().isEmpty();
 }
