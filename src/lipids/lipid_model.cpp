@@ -928,6 +928,7 @@ TLipidEvaluation EvaluateLipids(const TLipidInputs& inputs) {
   }
   if (const auto& measured = basis.readings.measuredUntreated) {
     e.measuredUntreatedLdl = Grams(*measured);
+    e.measuredUntreatedLdlTyped = measured->typed;
   }
   e.baselineLdl = e.measuredUntreatedLdl ? e.measuredUntreatedLdl : e.untreatedLdl;
   e.measuredUntreatedLdlNotAboveToday = inputs.therapy != TLipidTherapy::None && levels &&

@@ -264,6 +264,8 @@ struct TLipidEvaluation {
   std::optional<long double> ldl;  // LdlForVerdicts
   std::optional<long double> untreatedLdl;
   std::optional<long double> measuredUntreatedLdl;
+  // The measured untreated LDL-C as typed, in the inputs' unit, when it is taken.
+  std::optional<long double> measuredUntreatedLdlTyped;
   std::optional<long double> baselineLdl;
   bool measuredUntreatedLdlNotAboveToday = false;
   bool statinIntolerant = false;

@@ -193,6 +193,11 @@ std::string Added(TLipidTherapy from, TLipidTherapy to) {
   return text;
 }
 
+// A level the user typed, at two decimals in its unit, as the field shows it.
+std::string AsTyped(long double typed, TLdlUnit unit) {
+  return FormatNumber("0.00", typed) + " " + std::string(UnitName(unit));
+}
+
 // The patient and the model's one evaluation of it.
 struct TFacts {
   TFacts(const TLipidInputs& patient, const TLipidEvaluation& evaluation)
@@ -263,14 +268,15 @@ std::string GoalLine(const TFacts& facts) {
   return line;
 }
 
-// The untreated LDL-C, the baseline of every >= 50 %: measured, else projected from the therapy.
+// The untreated LDL-C, the baseline of every >= 50 %: measured (shown as typed), else projected
+// from the therapy.
 void AddUntreated(const TFacts& facts, std::vector<std::string>& lines) {
   const TLipidInputs& inputs = facts.inputs;
   const TLipidEvaluation& model = facts.model;
   const auto& projected = model.untreatedLdl;
-  if (const auto& measured = model.measuredUntreatedLdl) {
-    std::string line =
-        "LDL-C sans traitement (mesuré) : " + Level(*measured, inputs.ldlUnit) + kBaselineOfHalving;
+  if (const auto& measured = model.measuredUntreatedLdlTyped) {
+    std::string line = "LDL-C sans traitement (mesuré) : " + AsTyped(*measured, inputs.ldlUnit) +
+                       kBaselineOfHalving;
     if (projected && inputs.therapy != TLipidTherapy::None) {
       line += " (estimé d'après le traitement : " + Level(*projected, inputs.ldlUnit) + ")";
     }
@@ -309,8 +315,8 @@ std::vector<std::string> GoalLines(const TFacts& facts) {
   if (model.goal != TLdlGoal::None && model.ldl) lines.push_back(RequiredLine(facts));
   for (const TLdlBorderlineValue& value : model.borderlineValues) {
     lines.push_back("Valeur limite : le verdict suit la lecture en g/L (" +
-                    FormatNumber("0.00", value.typed) +
-                    " mmol/L = " + FormatNumber("0.00", value.reading) + " g/L" +
+                    AsTyped(value.typed, TLdlUnit::MillimolPerLitre) + " = " +
+                    FormatNumber("0.00", value.reading) + " g/L" +
                     (value.untreatedEdge ? kUntreatedEdgePrints : "") + ")");
   }
   return lines;

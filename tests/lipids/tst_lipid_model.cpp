@@ -276,6 +276,8 @@ class TestLipidModel : public QObject {
       alone << name + QStringLiteral(": ") + single;
       evaluated << name + QStringLiteral(": ") + inEvaluation;
     };
+    // The measured untreated LDL-C is the LDL-C typed with no therapy, else its own field.
+    const auto typed = inputs.therapy == kNone ? inputs.ldl : inputs.untreatedLdl;
     QStringList steps, evaluatedSteps;
     for (TLipidTherapy step : LipidSteps(inputs)) steps << Step(step, inputs);
     for (const TLipidStep& step : e.steps) evaluatedSteps << Step(step);
@@ -283,6 +285,7 @@ class TestLipidModel : public QObject {
     both("reading",             Exact(LdlForVerdicts(inputs)),                          Exact(e.ldl));
     both("projected",           Exact(UntreatedLdl(inputs)),                            Exact(e.untreatedLdl));
     both("measured",            Exact(MeasuredUntreatedLdl(inputs)),                    Exact(e.measuredUntreatedLdl));
+    both("measured as typed",   Exact(MeasuredUntreatedLdl(inputs) ? typed : std::nullopt), Exact(e.measuredUntreatedLdlTyped));
     both("baseline",            Exact(BaselineLdl(inputs)),                             Exact(e.baselineLdl));
     both("measured not above",  Name(MeasuredUntreatedLdlNotAboveToday(inputs)),        Name(e.measuredUntreatedLdlNotAboveToday));
     both("intolerant",          Name(StatinIntolerant(inputs)),                         Name(e.statinIntolerant));
