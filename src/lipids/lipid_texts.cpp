@@ -296,10 +296,17 @@ std::string RequiredLine(const TFacts& facts) {
   const TLdlBound bound = *model.requiredLdlShown;
   const std::string_view pattern =
       bound.strict && unit == TLdlUnit::MillimolPerLitre ? "0.0" : "0.00";
-  return Join("LDL-C à atteindre : ", bound.strict ? "< " : "≤ ") +
-         FormatNumber(pattern, bound.value) + " " + std::string(UnitName(unit)) +
+  const std::string level = Join("LDL-C à atteindre : ", bound.strict ? "< " : "≤ ") +
+                            FormatNumber(pattern, bound.value) + " " + std::string(UnitName(unit));
+  const std::string reduction = FormatNumber("0.0 %", *model.reductionNeeded);
+  // A reading on the goal itself: any reduction that moves it below will do, and "0,0 %" would
+  // read as none.
+  if (reduction.find_first_of("123456789") == std::string::npos) {
+    return level + ", soit une baisse minime";
+  }
+  return level +
          (bound.strict ? ", soit une baisse de plus de " : ", soit une baisse d'au moins ") +
-         FormatNumber("0.0 %", *model.reductionNeeded);
+         reduction;
 }
 
 std::vector<std::string> GoalLines(const TFacts& facts) {

@@ -198,12 +198,21 @@ class TestLipidTexts : public QObject {
         << QStringList{"Risque modéré (diabète)", kDiabetesNote}
         << QStringList{"Objectif : LDL-C < 1,00 g/L (< 2,6 mmol/L) — devrait être envisagé (IIa A)",
                        "LDL-C sans traitement (mesuré) : 1,00 g/L — base du critère de baisse ≥ 50 %",
-                       "LDL-C à atteindre : < 1,00 g/L, soit une baisse de plus de 0,0 %"}
+                       "LDL-C à atteindre : < 1,00 g/L, soit une baisse minime"}
         << QStringList{"Stratégie (ESC/EAS 2025, tableau 4) : modification du mode de vie ; envisager un médicament si le LDL-C reste non contrôlé — devrait être envisagé (IIa A)",
                        kOlder, kSteps,
                        "– statine d'intensité modérée ≈ 0,70 g/L (objectif atteint en moyenne)",
                        "– statine de forte intensité ≈ 0,50 g/L (objectif atteint en moyenne)",
                        "– statine de forte intensité + ézétimibe ≈ 0,35 g/L (objectif atteint en moyenne)"}
+        << -1;
+    // On the goal itself, 1.00 g/L for < 1.00: any reduction that moves the reading below will do.
+    QTest::newRow("SCORE2 5 % before a high statin, 1.00 g/L: on the goal") << TLipidInputs(kPatient.Score2Before("5").On(kHigh).Ldl("1.00"))
+        << QStringList{"Risque modéré (SCORE2)"}
+        << QStringList{"Objectif : LDL-C < 1,00 g/L (< 2,6 mmol/L) — devrait être envisagé (IIa A)",
+                       "LDL-C sans traitement (estimé) : 2,00 g/L — base du critère de baisse ≥ 50 %",
+                       "LDL-C à atteindre : < 1,00 g/L, soit une baisse minime"}
+        << QStringList{kSteps, "– + ézétimibe ≈ 0,70 g/L (objectif atteint en moyenne)",
+                       "Proposition : + ézétimibe ≈ 0,70 g/L — recommandé (I B)"}
         << -1;
     QTest::newRow("17: T2DM or T1DM with organ damage, type not stated, untreated 0.60 g/L")
         << TLipidInputs(kPatient.Diabetes(kOrganDamage).Ldl("0.60"))
