@@ -590,9 +590,9 @@ class TestLipidWindow : public MainWindowTest {
                  "Références :\r\n"
                  "Mach F, Baigent C, Catapano AL et al. Eur Heart J 2020;41:111-188\r\n"
                  "Mach F, Koskinas KC, Roeters van Lennep JE et al. Eur Heart J 2025\r\n"
-                 "Visseren FLJ et al. Eur Heart J 2021;42:3227-337 : les catégories de risque de "
-                 "la prévention (fenêtre Score2) peuvent différer de celles du tableau 3 des "
-                 "dyslipidémies, retenues ici.\r\n"
+                 "Visseren FLJ et al. 2021 ESC Guidelines on cardiovascular disease prevention : "
+                 "les catégories de risque de la prévention (fenêtre Score2) peuvent différer de "
+                 "celles du tableau 3 des dyslipidémies, retenues ici.\r\n"
                  "\r\n"
                  "Réalisation : l'équipe Pulsaris")});
   }
