@@ -41,17 +41,6 @@ bool Taken(const std::optional<long double>& value) {
   return value && std::isfinite(*value) && *value > 0.0L;
 }
 
-// The answer of `compute` for the last inputs asked about, kept per thread: nearly every verdict
-// starts from the category, the reading, the steps and the advice, each asked for many times
-// over one evaluation.
-template <class Compute>
-auto Remembered(const TLipidInputs& inputs, Compute compute) {
-  using TAnswer = decltype(compute());
-  thread_local std::optional<std::pair<TLipidInputs, TAnswer>> last;
-  if (!last || !(last->first == inputs)) last.emplace(inputs, compute());
-  return last->second;
-}
-
 // What each therapy holds: the statin's intensity (0 none, 1 moderate, 2 high), the other drugs,
 // and the average LDL-C reduction (per cent) of the combination.
 struct TDrugs {
@@ -98,42 +87,34 @@ bool AddsPcsk9Inhibitor(TLipidTherapy from, TLipidTherapy to) {
   return DrugsOf(to).pcsk9Inhibitor && !DrugsOf(from).pcsk9Inhibitor;
 }
 
-std::optional<long long> ReadLdlOnce(long double typed, TLdlUnit unit) {
-  const long double grams = unit == TLdlUnit::MillimolPerLitre ? LdlMmolToGrams(typed) : typed;
+// An LDL-C taken: as typed, in the inputs' unit, and read in hundredths of g/L at two decimals,
+// half away from zero.
+struct TLdlRead {
+  long double typed;
+  long long hundredths;
+};
+
+std::optional<TLdlRead> ReadLdl(const std::optional<long double>& typed, TLdlUnit unit) {
+  if (!Taken(typed)) return std::nullopt;
+  const long double grams = unit == TLdlUnit::MillimolPerLitre ? LdlMmolToGrams(*typed) : *typed;
   if (!(grams < kBeyondReadings)) return std::nullopt;
   const long long hundredths = ShownUnits(grams, 2);
   if (hundredths < kLowestReading || hundredths > kHighestReading) return std::nullopt;
-  return hundredths;
+  return TLdlRead{*typed, hundredths};
 }
 
-// An LDL-C typed in `unit`, in hundredths of g/L at two decimals, half away from zero. One
-// evaluation reads the same one or two values over and over: the last two readings are kept per
-// thread.
-std::optional<long long> ReadLdl(const std::optional<long double>& typed, TLdlUnit unit) {
-  if (!Taken(typed)) return std::nullopt;
-  struct TReading {
-    long double typed;  // 0 for none: no value read is 0
-    TLdlUnit unit;
-    std::optional<long long> hundredths;
-  };
-  thread_local std::array<TReading, 2> readings{};
-  thread_local std::size_t oldest = 0;
-  for (const TReading& reading : readings) {
-    if (reading.typed == *typed && reading.unit == unit) return reading.hundredths;
-  }
-  const auto hundredths = ReadLdlOnce(*typed, unit);
-  readings[oldest] = {*typed, unit, hundredths};
-  oldest = 1 - oldest;
-  return hundredths;
-}
+// Each LDL-C typed, read once; with no therapy, today's LDL-C is the measured untreated one.
+struct TReadings {
+  std::optional<TLdlRead> today, measuredUntreated;
+};
 
-std::optional<long long> TodayReading(const TLipidInputs& inputs) {
-  return ReadLdl(inputs.ldl, inputs.ldlUnit);
-}
-
-std::optional<long long> MeasuredUntreatedReading(const TLipidInputs& inputs) {
-  if (inputs.therapy == TLipidTherapy::None) return TodayReading(inputs);
-  return ReadLdl(inputs.untreatedLdl, inputs.ldlUnit);
+TReadings ReadLdls(const TLipidInputs& inputs) {
+  TReadings readings;
+  readings.today = ReadLdl(inputs.ldl, inputs.ldlUnit);
+  readings.measuredUntreated = inputs.therapy == TLipidTherapy::None
+                                   ? readings.today
+                                   : ReadLdl(inputs.untreatedLdl, inputs.ldlUnit);
+  return readings;
 }
 
 // A level as an exact fraction of hundredths of g/L.
@@ -152,6 +133,8 @@ struct TLevel {
   }
 };
 
+long double Grams(const TLdlRead& read) { return TLevel{read.hundredths, 1}.Grams(); }
+
 // The reading, the therapy it was measured on, and the baseline of the >= 50 %.
 struct TLdlLevels {
   long long today;
@@ -168,10 +151,11 @@ struct TLdlLevels {
   }
 };
 
-std::optional<TLdlLevels> Levels(const TLipidInputs& inputs) {
-  const auto today = TodayReading(inputs);
-  if (!today) return std::nullopt;
-  return TLdlLevels{*today, inputs.therapy, MeasuredUntreatedReading(inputs)};
+std::optional<TLdlLevels> LevelsOf(const TLipidInputs& inputs, const TReadings& readings) {
+  if (!readings.today) return std::nullopt;
+  std::optional<long long> measured;
+  if (readings.measuredUntreated) measured = readings.measuredUntreated->hundredths;
+  return TLdlLevels{readings.today->hundredths, inputs.therapy, measured};
 }
 
 bool AscvdImplied(const TLipidInputs& inputs) {
@@ -221,8 +205,9 @@ bool Excludes(TScore2Exclusion exclusion, const TLipidInputs& inputs) {
   return inputs.therapy != TLipidTherapy::None && !inputs.score2BeforeTherapy;
 }
 
-// The category each source reaches on its own.
-TLipidRisk SourceRisk(TLipidRiskSource source, const TLipidInputs& inputs) {
+// The category each source reaches on its own, the SCORE2 only where nothing sets it aside.
+TLipidRisk SourceRisk(TLipidRiskSource source, const TLipidInputs& inputs,
+                      const std::optional<TLdlRead>& measuredUntreated, bool score2SetAside) {
   switch (source) {
     case TLipidRiskSource::Ascvd:
       return AscvdImplied(inputs) ? TLipidRisk::VeryHigh : TLipidRisk::Unknown;
@@ -256,14 +241,14 @@ TLipidRisk SourceRisk(TLipidRiskSource source, const TLipidInputs& inputs) {
       return TLipidRisk::Unknown;
     case TLipidRiskSource::MarkedlyElevatedRiskFactor:
       return inputs.markedlyElevatedRiskFactor ? TLipidRisk::High : TLipidRisk::Unknown;
-    case TLipidRiskSource::UntreatedLdl: {
-      const auto untreated = MeasuredUntreatedReading(inputs);
-      return untreated && *untreated >= kUntreatedHigh ? TLipidRisk::High : TLipidRisk::Unknown;
-    }
+    case TLipidRiskSource::UntreatedLdl:
+      return measuredUntreated && measuredUntreated->hundredths >= kUntreatedHigh
+                 ? TLipidRisk::High
+                 : TLipidRisk::Unknown;
     case TLipidRiskSource::Score2:
       break;
   }
-  if (!Score2Taken(inputs) || Score2SetAside(inputs)) return TLipidRisk::Unknown;
+  if (!Score2Taken(inputs) || score2SetAside) return TLipidRisk::Unknown;
   const long long tenths = ShownUnits(*inputs.score2, 1);
   if (tenths >= kScore2VeryHigh) return TLipidRisk::VeryHigh;
   if (tenths >= kScore2High) return TLipidRisk::High;
@@ -277,12 +262,65 @@ constexpr TLipidRiskSource kRiskSources[] = {TLipidRiskSource::Ascvd,
                                              TLipidRiskSource::MarkedlyElevatedRiskFactor,
                                              TLipidRiskSource::UntreatedLdl,
                                              TLipidRiskSource::Score2};
+using TSourceRisks = std::array<TLipidRisk, std::size(kRiskSources)>;
 
 // Goals in hundredths of g/L, in TLdlGoal's order (None first), and the ESC's mmol/L print.
 constexpr long long kGoalReadings[] = {0, 116, 100, 70, 55, 40};
 constexpr long double kGoalMmolPrints[] = {0.0L, 3.0L, 2.6L, 1.8L, 1.4L, 1.0L};
 
 long long GoalReading(TLdlGoal goal) { return kGoalReadings[static_cast<std::size_t>(goal)]; }
+
+TLdlGoal GoalOf(const TLipidInputs& inputs, TLipidRisk risk) {
+  switch (risk) {
+    case TLipidRisk::Unknown:
+      return TLdlGoal::None;
+    case TLipidRisk::Low:
+      return TLdlGoal::Below116;
+    case TLipidRisk::Moderate:
+      return TLdlGoal::Below100;
+    case TLipidRisk::High:
+      return TLdlGoal::Below70;
+    case TLipidRisk::VeryHigh:
+      break;
+  }
+  const bool recurrentEventCounts = inputs.recurrentEvent && ContainsStatin(inputs.therapy);
+  return recurrentEventCounts || inputs.polyvascularDisease ? TLdlGoal::Below40 : TLdlGoal::Below55;
+}
+
+// What nearly every result starts from: the readings, the levels, the SCORE2's use, the category
+// and the goal.
+struct TBasis {
+  TReadings readings;
+  std::optional<TLdlLevels> levels;
+  std::vector<TScore2Exclusion> score2Exclusions;
+  TSourceRisks sourceRisks;
+  TLipidRisk risk;
+  TLdlGoal goal;
+};
+
+TBasis Basis(const TLipidInputs& inputs) {
+  TBasis basis;
+  basis.readings = ReadLdls(inputs);
+  basis.levels = LevelsOf(inputs, basis.readings);
+  basis.score2Exclusions = Score2Exclusions(inputs);
+  basis.risk = TLipidRisk::Unknown;
+  for (std::size_t i = 0; i < std::size(kRiskSources); ++i) {
+    basis.sourceRisks[i] = SourceRisk(kRiskSources[i], inputs, basis.readings.measuredUntreated,
+                                      !basis.score2Exclusions.empty());
+    basis.risk = std::max(basis.risk, basis.sourceRisks[i]);
+  }
+  basis.goal = GoalOf(inputs, basis.risk);
+  return basis;
+}
+
+std::vector<TLipidRiskSource> SourcesReaching(const TSourceRisks& sourceRisks, TLipidRisk risk) {
+  std::vector<TLipidRiskSource> sources;
+  if (risk == TLipidRisk::Unknown) return sources;
+  for (std::size_t i = 0; i < std::size(kRiskSources); ++i) {
+    if (sourceRisks[i] == risk) sources.push_back(kRiskSources[i]);
+  }
+  return sources;
+}
 
 constexpr auto kI = TRecommendationClass::I;
 constexpr auto kIIa = TRecommendationClass::IIa;
@@ -305,8 +343,80 @@ TRecommendation Strongest(TRecommendation a, TRecommendation b) {
   return rank(b) < rank(a) ? b : a;
 }
 
-bool Table4Applies(const TLipidInputs& inputs) {
-  return LipidRisk(inputs) != TLipidRisk::Unknown && !AscvdImplied(inputs) &&
+std::optional<TRecommendation> GoalRecommendationOf(const TLipidInputs& inputs, TLdlGoal goal) {
+  if (goal == TLdlGoal::None || DialysisWithoutAscvd(inputs)) return std::nullopt;
+  switch (goal) {
+    case TLdlGoal::Below116:
+      return kIIbA;
+    case TLdlGoal::Below100:
+      return kIIaA;
+    case TLdlGoal::Below70:
+      return kIA;
+    case TLdlGoal::Below40:
+      // The recurrent event's row (IIb B) is stronger than polyvascular disease's (IIb).
+      return inputs.recurrentEvent && ContainsStatin(inputs.therapy) ? kIIbB : kIIbNotStated;
+    case TLdlGoal::Below55:
+    case TLdlGoal::None:
+      break;
+  }
+  if (AscvdImplied(inputs)) return kIA;
+  // Primary prevention: the FH row or the general one, and the T2DM row where it applies.
+  if (DiabetesChosen(inputs) && inputs.diabetesType == TDiabetesType::NotStated) {
+    return std::nullopt;
+  }
+  const TRecommendation row = FamilialHypercholesterolaemia(inputs) ? kIIaC : kIC;
+  const bool type2 = DiabetesChosen(inputs) && inputs.diabetesType == TDiabetesType::Type2;
+  return type2 ? Strongest(row, kIA) : row;
+}
+
+std::optional<TLdlBound> RequiredOf(TLdlGoal goal, const std::optional<TLdlLevels>& levels) {
+  if (goal == TLdlGoal::None || !levels) return std::nullopt;
+  const TLevel goalLevel{GoalReading(goal), 1};
+  const TLevel baseline = levels->Baseline();
+  const TLevel half{baseline.numerator, 2 * baseline.denominator};
+  // Half the baseline binds only when it lies below the goal.
+  if (LdlGoalAsksHalving(goal) &&
+      half.numerator * goalLevel.denominator < goalLevel.numerator * half.denominator) {
+    return TLdlBound{half.Grams(), false};
+  }
+  return TLdlBound{goalLevel.Grams(), true};
+}
+
+// RequiredOf as written in `unit`: the goal's print where the goal binds, else the highest
+// two-decimal value whose reading is at most half the baseline.
+std::optional<TLdlBound> RequiredShownOf(const std::optional<TLdlBound>& required, TLdlGoal goal,
+                                         const std::optional<TLdlLevels>& levels, TLdlUnit unit) {
+  if (!required) return std::nullopt;
+  if (required->strict) return LdlGoalShown(goal, unit);
+  // Half the baseline binds: the highest reading at most that, in whole hundredths.
+  const TLevel baseline = levels->Baseline();
+  const long long highest = baseline.numerator / (2 * baseline.denominator);
+  const long double grams = static_cast<long double>(highest) / 100.0L;
+  if (unit == TLdlUnit::GramPerLitre) return TLdlBound{grams, false};
+  // A reading spans two or three mmol/L hundredths; the nearest one less one always reads lower.
+  const long long nearest = ShownUnits(LdlGramsToMmol(grams), 2);
+  for (long long candidate : {nearest + 1, nearest}) {
+    const long double mmol = static_cast<long double>(candidate) / 100.0L;
+    if (ShownUnits(LdlMmolToGrams(mmol), 2) <= highest) return TLdlBound{mmol, false};
+  }
+  return TLdlBound{static_cast<long double>(nearest - 1) / 100.0L, false};
+}
+
+std::optional<long double> ReductionOf(const std::optional<TLdlBound>& required,
+                                       const std::optional<TLdlLevels>& levels) {
+  if (!required || !levels) return std::nullopt;
+  const long double today = TLevel{levels->today, 1}.Grams();
+  return std::max(0.0L, 100.0L * CheckedDivide(today - required->value, today));
+}
+
+std::optional<bool> AtGoalOf(TLdlGoal goal, const std::optional<TLdlLevels>& levels) {
+  if (goal == TLdlGoal::None || !levels) return std::nullopt;
+  return levels->today < GoalReading(goal) &&
+         (!LdlGoalAsksHalving(goal) || TLevel{levels->today, 1}.AtMostHalfOf(levels->Baseline()));
+}
+
+bool Table4Applies(const TLipidInputs& inputs, TLipidRisk risk) {
+  return risk != TLipidRisk::Unknown && !AscvdImplied(inputs) &&
          inputs.therapy == TLipidTherapy::None && !inputs.dialysis;
 }
 
@@ -338,23 +448,126 @@ constexpr std::optional<TTable4Cell> kTable4[4][6] = {
 // clang-format on
 
 // Table 4's cell; none when it does not apply, without an LDL-C, or in an unreachable cell.
-std::optional<TTable4Cell> Table4Cell(const TLipidInputs& inputs) {
-  const auto today = TodayReading(inputs);
-  if (!today || !Table4Applies(inputs)) return std::nullopt;
+std::optional<TTable4Cell> Table4CellOf(bool applies, TLipidRisk risk,
+                                        const std::optional<TLdlLevels>& levels) {
+  if (!levels || !applies) return std::nullopt;
   const auto column = std::count_if(std::begin(kTable4Edges), std::end(kTable4Edges),
-                                    [&](long long edge) { return *today >= edge; });
-  const auto row =
-      static_cast<std::size_t>(LipidRisk(inputs)) - static_cast<std::size_t>(TLipidRisk::Low);
+                                    [&](long long edge) { return levels->today >= edge; });
+  const auto row = static_cast<std::size_t>(risk) - static_cast<std::size_t>(TLipidRisk::Low);
   return kTable4[row][static_cast<std::size_t>(column)];
+}
+
+std::optional<TLdlStrategy> StrategyOf(TLipidRisk risk, const std::optional<TLdlLevels>& levels,
+                                       bool applies, const std::optional<TTable4Cell>& cell) {
+  if (risk == TLipidRisk::Unknown || !levels) return std::nullopt;
+  if (!applies) return TLdlStrategy::NotApplicable;
+  if (!cell) return std::nullopt;
+  return cell->strategy;
 }
 
 bool CellWithoutDrug(const std::optional<TTable4Cell>& cell) {
   return cell && cell->strategy != TLdlStrategy::DrugIntervention;
 }
 
+TStatinIndication IndicationOf(const TLipidInputs& inputs, TLipidRisk risk, bool applies) {
+  if (!applies) return TStatinIndication::None;
+  const auto egfr = TakenEgfr(inputs);
+  if (egfr && *egfr < kEgfrModerate) return TStatinIndication::ChronicKidneyDisease;
+  if (DiabetesChosen(inputs) && inputs.diabetesType == TDiabetesType::Type1 &&
+      risk >= TLipidRisk::High) {
+    return TStatinIndication::Type1Diabetes;
+  }
+  if (FamilialHypercholesterolaemia(inputs)) {
+    return TStatinIndication::FamilialHypercholesterolaemia;
+  }
+  return TStatinIndication::None;
+}
+
+std::optional<TRecommendation> IndicationRecommendationOf(TStatinIndication indication) {
+  switch (indication) {
+    case TStatinIndication::ChronicKidneyDisease:
+    case TStatinIndication::Type1Diabetes:
+      return kIA;
+    case TStatinIndication::FamilialHypercholesterolaemia:
+    case TStatinIndication::None:
+      break;
+  }
+  return std::nullopt;
+}
+
+bool TypeNeededOf(const TLipidInputs& inputs, TLipidRisk risk,
+                  const std::optional<TTable4Cell>& cell, TStatinIndication indication) {
+  if (!DiabetesChosen(inputs) || inputs.diabetesType != TDiabetesType::NotStated) return false;
+  // The T2DM goal row (I A) may apply; on dialysis without ASCVD the goal has no class anyway.
+  if (risk == TLipidRisk::VeryHigh && !AscvdImplied(inputs) && !inputs.dialysis) return true;
+  // The T1DM indication may turn a cell without a drug into the ladder.
+  return risk >= TLipidRisk::High && CellWithoutDrug(cell) && indication == TStatinIndication::None;
+}
+
+std::optional<TRecommendation> Pcsk9RecommendationOf(const TLipidInputs& inputs, TLipidRisk risk) {
+  if (risk != TLipidRisk::VeryHigh) return std::nullopt;
+  if (AscvdImplied(inputs)) return kIA;
+  return FamilialHypercholesterolaemia(inputs) ? kIC : kIIbC;
+}
+
+std::optional<TRecommendation> StepRecommendationOf(TLipidTherapy step, TLipidTherapy taken,
+                                                    const std::optional<TRecommendation>& pcsk9) {
+  switch (step) {
+    case TLipidTherapy::HighStatin:
+      return kIA;
+    case TLipidTherapy::HighStatinEzetimibe:
+      return kIB;
+    case TLipidTherapy::HighStatinPcsk9Inhibitor:
+      return pcsk9;
+    case TLipidTherapy::HighStatinEzetimibePcsk9Inhibitor:
+      // From a statin + PCSK9 inhibitor, this step adds ezetimibe.
+      return DrugsOf(taken).pcsk9Inhibitor ? kIB : pcsk9;
+    case TLipidTherapy::None:
+    case TLipidTherapy::ModerateStatin:
+    case TLipidTherapy::Pcsk9Inhibitor:
+      break;
+  }
+  return std::nullopt;
+}
+
+// The expected value read below the goal and, where asked, at most half the baseline.
+bool Reaches(TLdlGoal goal, const TLdlLevels& levels, TLipidTherapy therapy) {
+  const TLevel expected = levels.Expected(therapy);
+  return expected.Reading() < GoalReading(goal) &&
+         (!LdlGoalAsksHalving(goal) || expected.AtMostHalfOf(levels.Baseline()));
+}
+
+TLipidStep StepOf(TLipidTherapy therapy, const TLipidInputs& inputs, TLdlGoal goal,
+                  const TLdlLevels& levels, const std::optional<TRecommendation>& pcsk9) {
+  return {therapy, levels.Expected(therapy).Grams(), Reaches(goal, levels, therapy),
+          StepRecommendationOf(therapy, inputs.therapy, pcsk9)};
+}
+
+std::vector<TLipidTherapy> StepsOf(const TLipidInputs& inputs, TLipidRisk risk,
+                                   const std::optional<TLdlLevels>& levels) {
+  std::vector<TLipidTherapy> steps;
+  if (risk == TLipidRisk::Unknown || !levels || DialysisWithoutAscvd(inputs) ||
+      StatinIntolerant(inputs)) {
+    return steps;  // every step holds a statin
+  }
+  for (TLipidTherapy step : kLipidLadder) {
+    if (!Adds(inputs.therapy, step)) continue;
+    if (AddsPcsk9Inhibitor(inputs.therapy, step) && risk != TLipidRisk::VeryHigh) continue;
+    steps.push_back(step);
+  }
+  return steps;
+}
+
+bool Proposable(TLipidTherapy taken, TLipidTherapy step) {
+  return (!AddsPcsk9Inhibitor(taken, step) || taken == TLipidTherapy::HighStatinEzetimibe) &&
+         Changes(taken, step) == 1;
+}
+
 // The advice from everything before the ladder, when that decides it.
-std::optional<TLipidAdvice> AdviceBeforeLadderOnce(const TLipidInputs& inputs) {
-  const auto atGoal = LdlAtGoal(inputs);
+std::optional<TLipidAdvice> AdviceBeforeLadder(const TLipidInputs& inputs,
+                                               const std::optional<bool>& atGoal,
+                                               const std::optional<TTable4Cell>& cell,
+                                               TStatinIndication indication, bool typeNeeded) {
   if (!atGoal) return TLipidAdvice::Unknown;
   if (inputs.pregnancyPossible) return TLipidAdvice::NoDrugPregnancy;
   if (*atGoal) return TLipidAdvice::AtGoal;
@@ -362,9 +575,8 @@ std::optional<TLipidAdvice> AdviceBeforeLadderOnce(const TLipidInputs& inputs) {
     return inputs.therapy == TLipidTherapy::None ? TLipidAdvice::NoStatinStartOnDialysis
                                                  : TLipidAdvice::ContinueOnDialysis;
   }
-  const auto cell = Table4Cell(inputs);
-  if (CellWithoutDrug(cell) && StatinIndication(inputs) == TStatinIndication::None) {
-    if (DiabetesTypeNeeded(inputs)) return TLipidAdvice::Unknown;
+  if (CellWithoutDrug(cell) && indication == TStatinIndication::None) {
+    if (typeNeeded) return TLipidAdvice::Unknown;
     switch (cell->strategy) {
       case TLdlStrategy::LifestyleAdvice:
         return TLipidAdvice::LifestyleAdvice;
@@ -377,18 +589,31 @@ std::optional<TLipidAdvice> AdviceBeforeLadderOnce(const TLipidInputs& inputs) {
   return std::nullopt;
 }
 
-std::optional<TLipidAdvice> AdviceBeforeLadder(const TLipidInputs& inputs) {
-  return Remembered(inputs, [&] { return AdviceBeforeLadderOnce(inputs); });
+// The first proposable step that reaches the goal, else the last one.
+std::optional<TLipidStep> LadderChoice(const std::vector<TLipidStep>& steps, TLipidTherapy taken) {
+  std::optional<TLipidStep> last;
+  for (const TLipidStep& step : steps) {
+    if (!Proposable(taken, step.therapy)) continue;
+    if (step.reaches) return step;
+    last = step;
+  }
+  return last;
 }
 
-// The first proposable step that reaches the goal, else the last one.
-std::optional<TLipidTherapy> LadderChoiceOnce(const TLipidInputs& inputs) {
-  const std::vector<TLipidTherapy> steps = ProposableSteps(inputs);
-  if (steps.empty()) return std::nullopt;
-  for (TLipidTherapy step : steps) {
-    if (ReachesLdlGoal(step, inputs).value_or(false)) return step;
+TLipidAdvice AdviceOf(const std::optional<TLipidAdvice>& beforeLadder,
+                      const std::optional<TLipidStep>& choice) {
+  if (beforeLadder) return *beforeLadder;
+  switch (choice ? choice->therapy : TLipidTherapy::None) {
+    case TLipidTherapy::HighStatin:
+      return TLipidAdvice::HighStatin;
+    case TLipidTherapy::HighStatinEzetimibe:
+      return TLipidAdvice::HighStatinEzetimibe;
+    case TLipidTherapy::HighStatinEzetimibePcsk9Inhibitor:
+      return TLipidAdvice::HighStatinEzetimibePcsk9Inhibitor;
+    default:
+      break;
   }
-  return steps.back();
+  return TLipidAdvice::NotReachable;
 }
 
 bool AdviceIsStepOrNotReachable(TLipidAdvice advice) {
@@ -397,25 +622,74 @@ bool AdviceIsStepOrNotReachable(TLipidAdvice advice) {
          advice == TLipidAdvice::NotReachable;
 }
 
-std::optional<TLipidTherapy> LadderChoice(const TLipidInputs& inputs) {
-  return Remembered(inputs, [&] { return LadderChoiceOnce(inputs); });
+std::vector<TLipidStep>::const_iterator Find(const std::vector<TLipidStep>& steps,
+                                             TLipidTherapy therapy) {
+  return std::find_if(steps.begin(), steps.end(),
+                      [therapy](const TLipidStep& listed) { return listed.therapy == therapy; });
 }
 
-bool NoStepReaches(const TLipidInputs& inputs) {
-  const std::vector<TLipidTherapy> steps = LipidSteps(inputs);
-  return std::none_of(steps.begin(), steps.end(), [&](TLipidTherapy step) {
-    return ReachesLdlGoal(step, inputs).value_or(false);
-  });
+std::optional<TLipidStep> Listed(const std::vector<TLipidStep>& steps, TLipidTherapy therapy) {
+  const auto it = Find(steps, therapy);
+  if (it == steps.end()) return std::nullopt;
+  return *it;
 }
 
-bool NotClassI(const std::optional<TLipidTherapy>& step, const TLipidInputs& inputs) {
-  if (!step) return false;
-  const auto recommendation = StepRecommendation(*step, inputs);
-  return !recommendation || recommendation->recommendationClass != kI;
+// The step of `steps` that follows `step`, if any.
+std::optional<TLipidStep> After(const std::vector<TLipidStep>& steps,
+                                const std::optional<TLipidStep>& step) {
+  if (!step) return std::nullopt;
+  const auto it = Find(steps, step->therapy);
+  if (it == steps.end() || it + 1 == steps.end()) return std::nullopt;
+  return *(it + 1);
+}
+
+std::optional<TLipidTherapy> TherapyOf(const std::optional<TLipidStep>& step) {
+  if (!step) return std::nullopt;
+  return step->therapy;
+}
+
+bool NotClassI(const std::optional<TLipidStep>& step) {
+  return step && (!step->recommendation || step->recommendation->recommendationClass != kI);
 }
 
 bool Flips(long long reading, long long edge, long double typed, long double print) {
   return (reading < edge) != (typed < print);
+}
+
+std::vector<TLdlBorderlineValue> BorderlineValuesOf(const TLipidInputs& inputs,
+                                                    const TBasis& basis) {
+  std::vector<TLdlBorderlineValue> values;
+  if (inputs.ldlUnit != TLdlUnit::MillimolPerLitre || basis.risk == TLipidRisk::Unknown) {
+    return values;
+  }
+  const auto& [today, measured] = basis.readings;
+  // The untreated edge, against both prints.
+  const bool untreatedTyped = inputs.therapy == TLipidTherapy::None;
+  bool untreatedEdge = false;
+  if (measured) {
+    const bool high = measured->hundredths >= kUntreatedHigh;
+    untreatedEdge = high != (measured->typed >= kUntreatedHighPrint) ||
+                    high != (measured->typed > kUntreatedHighPrint);
+  }
+  if (today) {
+    const auto index = static_cast<std::size_t>(basis.goal);
+    bool borderline =
+        Flips(today->hundredths, kGoalReadings[index], today->typed, kGoalMmolPrints[index]);
+    if (Table4Applies(inputs, basis.risk)) {
+      for (std::size_t i = 0; i < std::size(kTable4Edges); ++i) {
+        borderline = borderline ||
+                     Flips(today->hundredths, kTable4Edges[i], today->typed, kTable4MmolEdges[i]);
+      }
+    }
+    const bool atUntreatedEdge = untreatedTyped && untreatedEdge;
+    if (borderline || atUntreatedEdge) {
+      values.push_back({today->typed, Grams(*today), atUntreatedEdge});
+    }
+  }
+  if (!untreatedTyped && untreatedEdge) {
+    values.push_back({measured->typed, Grams(*measured), true});
+  }
+  return values;
 }
 
 }  // namespace
@@ -423,21 +697,21 @@ bool Flips(long long reading, long long edge, long double typed, long double pri
 int LipidTherapyReduction(TLipidTherapy therapy) { return DrugsOf(therapy).reduction; }
 
 std::optional<long double> LdlForVerdicts(const TLipidInputs& inputs) {
-  const auto today = TodayReading(inputs);
+  const auto today = ReadLdl(inputs.ldl, inputs.ldlUnit);
   if (!today) return std::nullopt;
-  return TLevel{*today, 1}.Grams();
+  return Grams(*today);
 }
 
 std::optional<long double> UntreatedLdl(const TLipidInputs& inputs) {
-  const auto levels = Levels(inputs);
+  const auto levels = LevelsOf(inputs, ReadLdls(inputs));
   if (!levels) return std::nullopt;
   return levels->Projected().Grams();
 }
 
 std::optional<long double> MeasuredUntreatedLdl(const TLipidInputs& inputs) {
-  const auto measured = MeasuredUntreatedReading(inputs);
+  const auto measured = ReadLdls(inputs).measuredUntreated;
   if (!measured) return std::nullopt;
-  return TLevel{*measured, 1}.Grams();
+  return Grams(*measured);
 }
 
 std::optional<long double> BaselineLdl(const TLipidInputs& inputs) {
@@ -449,22 +723,11 @@ bool StatinIntolerant(const TLipidInputs& inputs) {
   return inputs.statinIntolerance || inputs.therapy == TLipidTherapy::Pcsk9Inhibitor;
 }
 
-TLipidRisk LipidRisk(const TLipidInputs& inputs) {
-  return Remembered(inputs, [&] {
-    TLipidRisk risk = TLipidRisk::Unknown;
-    for (TLipidRiskSource source : kRiskSources) risk = std::max(risk, SourceRisk(source, inputs));
-    return risk;
-  });
-}
+TLipidRisk LipidRisk(const TLipidInputs& inputs) { return Basis(inputs).risk; }
 
 std::vector<TLipidRiskSource> LipidRiskSources(const TLipidInputs& inputs) {
-  const TLipidRisk risk = LipidRisk(inputs);
-  std::vector<TLipidRiskSource> sources;
-  if (risk == TLipidRisk::Unknown) return sources;
-  for (TLipidRiskSource source : kRiskSources) {
-    if (SourceRisk(source, inputs) == risk) sources.push_back(source);
-  }
-  return sources;
+  const TBasis basis = Basis(inputs);
+  return SourcesReaching(basis.sourceRisks, basis.risk);
 }
 
 std::vector<TScore2Exclusion> Score2Exclusions(const TLipidInputs& inputs) {
@@ -482,264 +745,115 @@ bool Score2SetAside(const TLipidInputs& inputs) {
                      [&](TScore2Exclusion exclusion) { return Excludes(exclusion, inputs); });
 }
 
-TLdlGoal LdlGoal(const TLipidInputs& inputs) {
-  switch (LipidRisk(inputs)) {
-    case TLipidRisk::Unknown:
-      return TLdlGoal::None;
-    case TLipidRisk::Low:
-      return TLdlGoal::Below116;
-    case TLipidRisk::Moderate:
-      return TLdlGoal::Below100;
-    case TLipidRisk::High:
-      return TLdlGoal::Below70;
-    case TLipidRisk::VeryHigh:
-      break;
-  }
-  const bool recurrentEventCounts = inputs.recurrentEvent && ContainsStatin(inputs.therapy);
-  return recurrentEventCounts || inputs.polyvascularDisease ? TLdlGoal::Below40 : TLdlGoal::Below55;
-}
+TLdlGoal LdlGoal(const TLipidInputs& inputs) { return Basis(inputs).goal; }
 
 bool RecurrentEventGoalSetAside(const TLipidInputs& inputs) {
   return inputs.recurrentEvent && !ContainsStatin(inputs.therapy);
 }
 
 std::optional<TRecommendation> LdlGoalRecommendation(const TLipidInputs& inputs) {
-  const TLdlGoal goal = LdlGoal(inputs);
-  if (goal == TLdlGoal::None || LdlGoalInformational(inputs)) return std::nullopt;
-  switch (goal) {
-    case TLdlGoal::Below116:
-      return kIIbA;
-    case TLdlGoal::Below100:
-      return kIIaA;
-    case TLdlGoal::Below70:
-      return kIA;
-    case TLdlGoal::Below40:
-      // The recurrent event's row (IIb B) is stronger than polyvascular disease's (IIb).
-      return inputs.recurrentEvent && ContainsStatin(inputs.therapy) ? kIIbB : kIIbNotStated;
-    case TLdlGoal::Below55:
-    case TLdlGoal::None:
-      break;
-  }
-  if (AscvdImplied(inputs)) return kIA;
-  // Primary prevention: the FH row or the general one, and the T2DM row where it applies.
-  if (DiabetesChosen(inputs) && inputs.diabetesType == TDiabetesType::NotStated) {
-    return std::nullopt;
-  }
-  const TRecommendation row = FamilialHypercholesterolaemia(inputs) ? kIIaC : kIC;
-  const bool type2 = DiabetesChosen(inputs) && inputs.diabetesType == TDiabetesType::Type2;
-  return type2 ? Strongest(row, kIA) : row;
+  return GoalRecommendationOf(inputs, LdlGoal(inputs));
 }
 
 bool LdlGoalInformational(const TLipidInputs& inputs) { return DialysisWithoutAscvd(inputs); }
 
 std::optional<TLdlBound> RequiredLdl(const TLipidInputs& inputs) {
-  const TLdlGoal goal = LdlGoal(inputs);
-  const auto levels = Levels(inputs);
-  if (goal == TLdlGoal::None || !levels) return std::nullopt;
-  const TLevel goalLevel{GoalReading(goal), 1};
-  const TLevel baseline = levels->Baseline();
-  const TLevel half{baseline.numerator, 2 * baseline.denominator};
-  // Half the baseline binds only when it lies below the goal.
-  if (LdlGoalAsksHalving(goal) &&
-      half.numerator * goalLevel.denominator < goalLevel.numerator * half.denominator) {
-    return TLdlBound{half.Grams(), false};
-  }
-  return TLdlBound{goalLevel.Grams(), true};
+  const TBasis basis = Basis(inputs);
+  return RequiredOf(basis.goal, basis.levels);
 }
 
 std::optional<long double> LdlReductionNeeded(const TLipidInputs& inputs) {
-  const auto required = RequiredLdl(inputs);
-  const auto today = LdlForVerdicts(inputs);
-  if (!required || !today) return std::nullopt;
-  return std::max(0.0L, 100.0L * CheckedDivide(*today - required->value, *today));
+  const TBasis basis = Basis(inputs);
+  return ReductionOf(RequiredOf(basis.goal, basis.levels), basis.levels);
 }
 
 std::optional<bool> LdlAtGoal(const TLipidInputs& inputs) {
-  const TLdlGoal goal = LdlGoal(inputs);
-  const auto levels = Levels(inputs);
-  if (goal == TLdlGoal::None || !levels) return std::nullopt;
-  return levels->today < GoalReading(goal) &&
-         (!LdlGoalAsksHalving(goal) || TLevel{levels->today, 1}.AtMostHalfOf(levels->Baseline()));
+  const TBasis basis = Basis(inputs);
+  return AtGoalOf(basis.goal, basis.levels);
 }
 
 std::optional<TLdlStrategy> LdlStrategy(const TLipidInputs& inputs) {
-  if (LipidRisk(inputs) == TLipidRisk::Unknown || !TodayReading(inputs)) return std::nullopt;
-  if (!Table4Applies(inputs)) return TLdlStrategy::NotApplicable;
-  const auto cell = Table4Cell(inputs);
-  if (!cell) return std::nullopt;
-  return cell->strategy;
+  const TBasis basis = Basis(inputs);
+  const bool applies = Table4Applies(inputs, basis.risk);
+  return StrategyOf(basis.risk, basis.levels, applies,
+                    Table4CellOf(applies, basis.risk, basis.levels));
 }
 
 std::optional<TRecommendation> LdlStrategyRecommendation(const TLipidInputs& inputs) {
-  const auto cell = Table4Cell(inputs);
+  const TBasis basis = Basis(inputs);
+  const auto cell = Table4CellOf(Table4Applies(inputs, basis.risk), basis.risk, basis.levels);
   if (!cell) return std::nullopt;
   return cell->recommendation;
 }
 
 TStatinIndication StatinIndication(const TLipidInputs& inputs) {
-  if (!Table4Applies(inputs)) return TStatinIndication::None;
-  const auto egfr = TakenEgfr(inputs);
-  if (egfr && *egfr < kEgfrModerate) return TStatinIndication::ChronicKidneyDisease;
-  if (DiabetesChosen(inputs) && inputs.diabetesType == TDiabetesType::Type1 &&
-      LipidRisk(inputs) >= TLipidRisk::High) {
-    return TStatinIndication::Type1Diabetes;
-  }
-  if (FamilialHypercholesterolaemia(inputs)) {
-    return TStatinIndication::FamilialHypercholesterolaemia;
-  }
-  return TStatinIndication::None;
+  const TLipidRisk risk = LipidRisk(inputs);
+  return IndicationOf(inputs, risk, Table4Applies(inputs, risk));
 }
 
 std::optional<TRecommendation> StatinIndicationRecommendation(const TLipidInputs& inputs) {
-  switch (StatinIndication(inputs)) {
-    case TStatinIndication::ChronicKidneyDisease:
-    case TStatinIndication::Type1Diabetes:
-      return kIA;
-    case TStatinIndication::FamilialHypercholesterolaemia:
-    case TStatinIndication::None:
-      break;
-  }
-  return std::nullopt;
+  return IndicationRecommendationOf(StatinIndication(inputs));
 }
 
 bool DiabetesTypeNeeded(const TLipidInputs& inputs) {
-  if (!DiabetesChosen(inputs) || inputs.diabetesType != TDiabetesType::NotStated) return false;
-  const TLipidRisk risk = LipidRisk(inputs);
-  // The T2DM goal row (I A) may apply; on dialysis without ASCVD the goal has no class anyway.
-  if (risk == TLipidRisk::VeryHigh && !AscvdImplied(inputs) && !inputs.dialysis) return true;
-  // The T1DM indication may turn a cell without a drug into the ladder.
-  return risk >= TLipidRisk::High && CellWithoutDrug(Table4Cell(inputs)) &&
-         StatinIndication(inputs) == TStatinIndication::None;
+  const TBasis basis = Basis(inputs);
+  const bool applies = Table4Applies(inputs, basis.risk);
+  return TypeNeededOf(inputs, basis.risk, Table4CellOf(applies, basis.risk, basis.levels),
+                      IndicationOf(inputs, basis.risk, applies));
 }
 
 std::optional<long double> ExpectedLdl(TLipidTherapy therapy, const TLipidInputs& inputs) {
-  const auto levels = Levels(inputs);
+  const auto levels = LevelsOf(inputs, ReadLdls(inputs));
   if (!levels) return std::nullopt;
   return levels->Expected(therapy).Grams();
 }
 
 std::optional<bool> ReachesLdlGoal(TLipidTherapy therapy, const TLipidInputs& inputs) {
-  const TLdlGoal goal = LdlGoal(inputs);
-  const auto levels = Levels(inputs);
-  if (goal == TLdlGoal::None || !levels) return std::nullopt;
-  const TLevel expected = levels->Expected(therapy);
-  return expected.Reading() < GoalReading(goal) &&
-         (!LdlGoalAsksHalving(goal) || expected.AtMostHalfOf(levels->Baseline()));
+  const TBasis basis = Basis(inputs);
+  if (basis.goal == TLdlGoal::None || !basis.levels) return std::nullopt;
+  return Reaches(basis.goal, *basis.levels, therapy);
 }
 
 std::vector<TLipidTherapy> LipidSteps(const TLipidInputs& inputs) {
-  return Remembered(inputs, [&] {
-    std::vector<TLipidTherapy> steps;
-    const TLipidRisk risk = LipidRisk(inputs);
-    if (risk == TLipidRisk::Unknown || !TodayReading(inputs) || DialysisWithoutAscvd(inputs) ||
-        StatinIntolerant(inputs)) {
-      return steps;  // every step holds a statin
-    }
-    for (TLipidTherapy step : kLipidLadder) {
-      if (!Adds(inputs.therapy, step)) continue;
-      if (AddsPcsk9Inhibitor(inputs.therapy, step) && risk != TLipidRisk::VeryHigh) continue;
-      steps.push_back(step);
-    }
-    return steps;
-  });
+  const TBasis basis = Basis(inputs);
+  return StepsOf(inputs, basis.risk, basis.levels);
 }
 
 std::vector<TLipidTherapy> ProposableSteps(const TLipidInputs& inputs) {
   std::vector<TLipidTherapy> steps = LipidSteps(inputs);
-  std::erase_if(steps, [&](TLipidTherapy step) {
-    return (AddsPcsk9Inhibitor(inputs.therapy, step) &&
-            inputs.therapy != TLipidTherapy::HighStatinEzetimibe) ||
-           Changes(inputs.therapy, step) > 1;
-  });
+  std::erase_if(steps, [&](TLipidTherapy step) { return !Proposable(inputs.therapy, step); });
   return steps;
 }
 
 std::optional<TLipidTherapy> ProposedStep(const TLipidInputs& inputs) {
-  if (AdviceBeforeLadder(inputs)) return std::nullopt;
-  return LadderChoice(inputs);
+  return TherapyOf(EvaluateLipids(inputs).proposedStep);
 }
 
 std::optional<TLipidTherapy> NextLipidStep(const TLipidInputs& inputs) {
-  const auto proposed = ProposedStep(inputs);
-  if (!proposed) return std::nullopt;
-  const std::vector<TLipidTherapy> steps = LipidSteps(inputs);
-  const auto it = std::find(steps.begin(), steps.end(), *proposed);
-  if (it == steps.end() || it + 1 == steps.end()) return std::nullopt;
-  return *(it + 1);
+  return TherapyOf(EvaluateLipids(inputs).nextStep);
 }
 
 std::optional<TLipidTherapy> AlternativeStep(const TLipidInputs& inputs) {
-  if (inputs.therapy != TLipidTherapy::HighStatin || inputs.pregnancyPossible ||
-      LipidRisk(inputs) != TLipidRisk::VeryHigh || StatinIntolerant(inputs) ||
-      DialysisWithoutAscvd(inputs)) {
-    return std::nullopt;
-  }
-  const auto ezetimibeReaches = ReachesLdlGoal(TLipidTherapy::HighStatinEzetimibe, inputs);
-  if (!ezetimibeReaches || *ezetimibeReaches) return std::nullopt;
-  return TLipidTherapy::HighStatinPcsk9Inhibitor;
+  return TherapyOf(EvaluateLipids(inputs).alternativeStep);
 }
 
 std::optional<TRecommendation> Pcsk9Recommendation(const TLipidInputs& inputs) {
-  if (LipidRisk(inputs) != TLipidRisk::VeryHigh) return std::nullopt;
-  if (AscvdImplied(inputs)) return kIA;
-  return FamilialHypercholesterolaemia(inputs) ? kIC : kIIbC;
+  return Pcsk9RecommendationOf(inputs, LipidRisk(inputs));
 }
 
 std::optional<TRecommendation> StepRecommendation(TLipidTherapy step, const TLipidInputs& inputs) {
-  switch (step) {
-    case TLipidTherapy::HighStatin:
-      return kIA;
-    case TLipidTherapy::HighStatinEzetimibe:
-      return kIB;
-    case TLipidTherapy::HighStatinPcsk9Inhibitor:
-      return Pcsk9Recommendation(inputs);
-    case TLipidTherapy::HighStatinEzetimibePcsk9Inhibitor:
-      // From a statin + PCSK9 inhibitor, this step adds ezetimibe.
-      return DrugsOf(inputs.therapy).pcsk9Inhibitor ? kIB : Pcsk9Recommendation(inputs);
-    case TLipidTherapy::None:
-    case TLipidTherapy::ModerateStatin:
-    case TLipidTherapy::Pcsk9Inhibitor:
-      break;
-  }
-  return std::nullopt;
+  return StepRecommendationOf(step, inputs.therapy, Pcsk9Recommendation(inputs));
 }
 
 std::optional<TLipidTherapy> UpfrontCombinationOption(const TLipidInputs& inputs) {
-  if (inputs.therapy != TLipidTherapy::None || !FamilialHypercholesterolaemia(inputs) ||
-      ProposedStep(inputs) != TLipidTherapy::HighStatin) {
-    return std::nullopt;
-  }
-  const std::vector<TLipidTherapy> steps = LipidSteps(inputs);
-  if (std::find(steps.begin(), steps.end(), TLipidTherapy::HighStatinEzetimibe) == steps.end()) {
-    return std::nullopt;
-  }
-  return TLipidTherapy::HighStatinEzetimibe;
+  return TherapyOf(EvaluateLipids(inputs).upfrontCombination);
 }
 
 bool BempedoicAcidOption(const TLipidInputs& inputs) {
-  if (LipidRisk(inputs) < TLipidRisk::High || LdlAtGoal(inputs).value_or(true) ||
-      StatinIntolerant(inputs) || DialysisWithoutAscvd(inputs) ||
-      !AdviceIsStepOrNotReachable(LipidAdvice(inputs))) {
-    return false;
-  }
-  return NoStepReaches(inputs) || NotClassI(ProposedStep(inputs), inputs) ||
-         NotClassI(NextLipidStep(inputs), inputs);
+  return EvaluateLipids(inputs).bempedoicAcid;
 }
 
-TLipidAdvice LipidAdvice(const TLipidInputs& inputs) {
-  if (const auto advice = AdviceBeforeLadder(inputs)) return *advice;
-  switch (LadderChoice(inputs).value_or(TLipidTherapy::None)) {
-    case TLipidTherapy::HighStatin:
-      return TLipidAdvice::HighStatin;
-    case TLipidTherapy::HighStatinEzetimibe:
-      return TLipidAdvice::HighStatinEzetimibe;
-    case TLipidTherapy::HighStatinEzetimibePcsk9Inhibitor:
-      return TLipidAdvice::HighStatinEzetimibePcsk9Inhibitor;
-    default:
-      break;
-  }
-  return TLipidAdvice::NotReachable;
-}
+TLipidAdvice LipidAdvice(const TLipidInputs& inputs) { return EvaluateLipids(inputs).advice; }
 
 long double LdlShown(long double grams, TLdlUnit unit) {
   CheckedResult(grams);
@@ -772,19 +886,13 @@ bool LdlGoalAsksHalving(TLdlGoal goal) {
 }
 
 bool MeasuredUntreatedLdlNotAboveToday(const TLipidInputs& inputs) {
-  const auto today = TodayReading(inputs);
-  const auto measured = MeasuredUntreatedReading(inputs);
-  return inputs.therapy != TLipidTherapy::None && today && measured && *measured <= *today;
+  const auto [today, measured] = ReadLdls(inputs);
+  return inputs.therapy != TLipidTherapy::None && today && measured &&
+         measured->hundredths <= today->hundredths;
 }
 
 std::optional<TLipidTherapy> Pcsk9ReservedStep(const TLipidInputs& inputs) {
-  const TLipidRisk risk = LipidRisk(inputs);
-  if (risk == TLipidRisk::Unknown || risk == TLipidRisk::VeryHigh || StatinIntolerant(inputs) ||
-      DrugsOf(inputs.therapy).pcsk9Inhibitor || !AdviceIsStepOrNotReachable(LipidAdvice(inputs)) ||
-      !NoStepReaches(inputs)) {
-    return std::nullopt;
-  }
-  return TLipidTherapy::HighStatinEzetimibePcsk9Inhibitor;
+  return TherapyOf(EvaluateLipids(inputs).pcsk9ReservedStep);
 }
 
 bool LdlValueTaken(long double typed, TLdlUnit unit) { return ReadLdl(typed, unit).has_value(); }
@@ -800,54 +908,90 @@ TLipidStepAdds StepAdds(TLipidTherapy from, TLipidTherapy to) {
 }
 
 std::optional<TLdlBound> RequiredLdlShown(const TLipidInputs& inputs, TLdlUnit unit) {
-  const auto required = RequiredLdl(inputs);
-  if (!required) return std::nullopt;
-  if (required->strict) return LdlGoalShown(LdlGoal(inputs), unit);
-  // Half the baseline binds: the highest reading at most that, in whole hundredths.
-  const TLevel baseline = Levels(inputs)->Baseline();
-  const long long highest = baseline.numerator / (2 * baseline.denominator);
-  const long double grams = static_cast<long double>(highest) / 100.0L;
-  if (unit == TLdlUnit::GramPerLitre) return TLdlBound{grams, false};
-  // A reading spans two or three mmol/L hundredths; the nearest one less one always reads lower.
-  const long long nearest = ShownUnits(LdlGramsToMmol(grams), 2);
-  for (long long candidate : {nearest + 1, nearest}) {
-    const long double mmol = static_cast<long double>(candidate) / 100.0L;
-    if (ShownUnits(LdlMmolToGrams(mmol), 2) <= highest) return TLdlBound{mmol, false};
-  }
-  return TLdlBound{static_cast<long double>(nearest - 1) / 100.0L, false};
+  const TBasis basis = Basis(inputs);
+  return RequiredShownOf(RequiredOf(basis.goal, basis.levels), basis.goal, basis.levels, unit);
 }
 
 std::vector<TLdlBorderlineValue> LdlBorderlineValues(const TLipidInputs& inputs) {
-  std::vector<TLdlBorderlineValue> values;
-  if (inputs.ldlUnit != TLdlUnit::MillimolPerLitre || LipidRisk(inputs) == TLipidRisk::Unknown) {
-    return values;
+  return BorderlineValuesOf(inputs, Basis(inputs));
+}
+
+TLipidEvaluation EvaluateLipids(const TLipidInputs& inputs) {
+  TBasis basis = Basis(inputs);
+  const std::optional<TLdlLevels>& levels = basis.levels;
+  const TLipidRisk risk = basis.risk;
+  const TLdlGoal goal = basis.goal;
+  TLipidEvaluation e;
+  if (levels) {
+    e.ldl = TLevel{levels->today, 1}.Grams();
+    e.untreatedLdl = levels->Projected().Grams();
   }
-  // The untreated edge, against both prints.
-  const bool untreatedTyped = inputs.therapy == TLipidTherapy::None;
-  bool untreatedEdge = false;
-  if (const auto untreated = MeasuredUntreatedReading(inputs)) {
-    const long double typed = untreatedTyped ? *inputs.ldl : *inputs.untreatedLdl;
-    const bool high = *untreated >= kUntreatedHigh;
-    untreatedEdge = high != (typed >= kUntreatedHighPrint) || high != (typed > kUntreatedHighPrint);
+  if (const auto& measured = basis.readings.measuredUntreated) {
+    e.measuredUntreatedLdl = Grams(*measured);
+    e.measuredUntreatedLdlTyped = measured->typed;
   }
-  if (const auto today = TodayReading(inputs)) {
-    const auto index = static_cast<std::size_t>(LdlGoal(inputs));
-    bool borderline = Flips(*today, kGoalReadings[index], *inputs.ldl, kGoalMmolPrints[index]);
-    if (Table4Applies(inputs)) {
-      for (std::size_t i = 0; i < std::size(kTable4Edges); ++i) {
-        borderline = borderline || Flips(*today, kTable4Edges[i], *inputs.ldl, kTable4MmolEdges[i]);
-      }
-    }
-    const bool atUntreatedEdge = untreatedTyped && untreatedEdge;
-    if (borderline || atUntreatedEdge) {
-      values.push_back({*inputs.ldl, TLevel{*today, 1}.Grams(), atUntreatedEdge});
-    }
+  e.baselineLdl = e.measuredUntreatedLdl ? e.measuredUntreatedLdl : e.untreatedLdl;
+  e.measuredUntreatedLdlNotAboveToday = inputs.therapy != TLipidTherapy::None && levels &&
+                                        levels->measuredUntreated &&
+                                        *levels->measuredUntreated <= levels->today;
+  e.statinIntolerant = StatinIntolerant(inputs);
+  e.risk = risk;
+  e.riskSources = SourcesReaching(basis.sourceRisks, risk);
+  e.goal = goal;
+  e.recurrentEventGoalSetAside = RecurrentEventGoalSetAside(inputs);
+  e.goalRecommendation = GoalRecommendationOf(inputs, goal);
+  e.goalInformational = DialysisWithoutAscvd(inputs);
+  e.requiredLdl = RequiredOf(goal, levels);
+  e.requiredLdlShown = RequiredShownOf(e.requiredLdl, goal, levels, inputs.ldlUnit);
+  e.reductionNeeded = ReductionOf(e.requiredLdl, levels);
+  e.atGoal = AtGoalOf(goal, levels);
+
+  const bool table4 = Table4Applies(inputs, risk);
+  const auto cell = Table4CellOf(table4, risk, levels);
+  e.strategy = StrategyOf(risk, levels, table4, cell);
+  if (cell) e.strategyRecommendation = cell->recommendation;
+  e.statinIndication = IndicationOf(inputs, risk, table4);
+  e.statinIndicationRecommendation = IndicationRecommendationOf(e.statinIndication);
+  e.diabetesTypeNeeded = TypeNeededOf(inputs, risk, cell, e.statinIndication);
+
+  e.pcsk9Recommendation = Pcsk9RecommendationOf(inputs, risk);
+  const auto step = [&](TLipidTherapy therapy) {
+    return StepOf(therapy, inputs, goal, *levels, e.pcsk9Recommendation);
+  };
+  for (TLipidTherapy therapy : StepsOf(inputs, risk, levels)) {
+    e.steps.push_back(step(therapy));
+    if (Proposable(inputs.therapy, therapy)) e.proposableSteps.push_back(therapy);
   }
-  if (!untreatedTyped && untreatedEdge) {
-    const long long reading = *MeasuredUntreatedReading(inputs);
-    values.push_back({*inputs.untreatedLdl, TLevel{reading, 1}.Grams(), true});
+  const auto beforeLadder =
+      AdviceBeforeLadder(inputs, e.atGoal, cell, e.statinIndication, e.diabetesTypeNeeded);
+  const auto choice = LadderChoice(e.steps, inputs.therapy);
+  e.advice = AdviceOf(beforeLadder, choice);
+  if (!beforeLadder) e.proposedStep = choice;
+  e.nextStep = After(e.steps, e.proposedStep);
+
+  if (inputs.therapy == TLipidTherapy::HighStatin && !inputs.pregnancyPossible &&
+      risk == TLipidRisk::VeryHigh && !e.statinIntolerant && !DialysisWithoutAscvd(inputs) &&
+      levels && !step(TLipidTherapy::HighStatinEzetimibe).reaches) {
+    e.alternativeStep = step(TLipidTherapy::HighStatinPcsk9Inhibitor);
   }
-  return values;
+  if (inputs.therapy == TLipidTherapy::None && FamilialHypercholesterolaemia(inputs) &&
+      e.proposedStep && e.proposedStep->therapy == TLipidTherapy::HighStatin) {
+    e.upfrontCombination = Listed(e.steps, TLipidTherapy::HighStatinEzetimibe);
+  }
+
+  const bool noStepReaches = std::none_of(e.steps.begin(), e.steps.end(),
+                                          [](const TLipidStep& listed) { return listed.reaches; });
+  const bool stepOrNotReachable = AdviceIsStepOrNotReachable(e.advice);
+  e.bempedoicAcid = risk >= TLipidRisk::High && !e.atGoal.value_or(true) && !e.statinIntolerant &&
+                    !DialysisWithoutAscvd(inputs) && stepOrNotReachable &&
+                    (noStepReaches || NotClassI(e.proposedStep) || NotClassI(e.nextStep));
+  if (risk != TLipidRisk::Unknown && risk != TLipidRisk::VeryHigh && !e.statinIntolerant &&
+      !DrugsOf(inputs.therapy).pcsk9Inhibitor && stepOrNotReachable && noStepReaches && levels) {
+    e.pcsk9ReservedStep = step(TLipidTherapy::HighStatinEzetimibePcsk9Inhibitor);
+  }
+  e.borderlineValues = BorderlineValuesOf(inputs, basis);
+  e.score2Exclusions = std::move(basis.score2Exclusions);
+  return e;
 }
 
 }  // namespace pulsaris

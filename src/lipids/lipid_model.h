@@ -50,8 +50,6 @@ struct TLipidInputs {
   bool score2BeforeTherapy = false;   // calculated before any lipid-lowering
                                       //   therapy; read only when therapy != None
   bool pregnancyPossible = false;     // ticked -> advice NoDrugPregnancy
-
-  bool operator==(const TLipidInputs&) const = default;
 };
 
 int LipidTherapyReduction(TLipidTherapy therapy);  // 0, 30, 50, 65, 60, 75, 85
@@ -249,5 +247,53 @@ struct TLdlBorderlineValue {
   bool untreatedEdge;
 };
 std::vector<TLdlBorderlineValue> LdlBorderlineValues(const TLipidInputs& inputs);
+
+// A therapy set beside the one taken: its expected LDL-C (g/L, unrounded, as ExpectedLdl),
+// whether that reaches the goal (ReachesLdlGoal) and its class (StepRecommendation).
+struct TLipidStep {
+  TLipidTherapy therapy;
+  long double expected;
+  bool reaches;
+  std::optional<TRecommendation> recommendation;
+};
+
+// Every result of the window from one reading of each LDL-C, each computed once from the results
+// before it. Each field is the answer of the function above it is named after (ldl:
+// LdlForVerdicts, risk: LipidRisk, steps: LipidSteps...).
+struct TLipidEvaluation {
+  std::optional<long double> ldl;  // LdlForVerdicts
+  std::optional<long double> untreatedLdl;
+  std::optional<long double> measuredUntreatedLdl;
+  // The measured untreated LDL-C as typed, in the inputs' unit, when it is taken.
+  std::optional<long double> measuredUntreatedLdlTyped;
+  std::optional<long double> baselineLdl;
+  bool measuredUntreatedLdlNotAboveToday = false;
+  bool statinIntolerant = false;
+  TLipidRisk risk = TLipidRisk::Unknown;
+  std::vector<TLipidRiskSource> riskSources;
+  std::vector<TScore2Exclusion> score2Exclusions;
+  TLdlGoal goal = TLdlGoal::None;
+  bool recurrentEventGoalSetAside = false;
+  std::optional<TRecommendation> goalRecommendation;
+  bool goalInformational = false;
+  std::optional<TLdlBound> requiredLdl;
+  std::optional<TLdlBound> requiredLdlShown;  // RequiredLdlShown in the inputs' unit
+  std::optional<long double> reductionNeeded;
+  std::optional<bool> atGoal;
+  std::optional<TLdlStrategy> strategy;
+  std::optional<TRecommendation> strategyRecommendation;
+  TStatinIndication statinIndication = TStatinIndication::None;
+  std::optional<TRecommendation> statinIndicationRecommendation;
+  bool diabetesTypeNeeded = false;
+  std::vector<TLipidStep> steps;  // LipidSteps
+  std::vector<TLipidTherapy> proposableSteps;
+  TLipidAdvice advice = TLipidAdvice::Unknown;
+  std::optional<TLipidStep> proposedStep, nextStep, alternativeStep, upfrontCombination,
+      pcsk9ReservedStep;
+  std::optional<TRecommendation> pcsk9Recommendation;
+  bool bempedoicAcid = false;
+  std::vector<TLdlBorderlineValue> borderlineValues;
+};
+TLipidEvaluation EvaluateLipids(const TLipidInputs& inputs);
 
 }  // namespace pulsaris

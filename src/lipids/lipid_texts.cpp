@@ -193,62 +193,50 @@ std::string Added(TLipidTherapy from, TLipidTherapy to) {
   return text;
 }
 
-// What the texts are made of, each asked of the model once.
+// A level the user typed, at two decimals in its unit, as the field shows it.
+std::string AsTyped(long double typed, TLdlUnit unit) {
+  return FormatNumber("0.00", typed) + " " + std::string(UnitName(unit));
+}
+
+// The patient and the model's one evaluation of it.
 struct TFacts {
-  explicit TFacts(const TLipidInputs& patient)
-      : inputs(patient),
-        risk(LipidRisk(patient)),
-        goal(LdlGoal(patient)),
-        advice(LipidAdvice(patient)),
-        reading(LdlForVerdicts(patient)),
-        informational(LdlGoalInformational(patient)),
-        indication(StatinIndication(patient)),
-        steps(LipidSteps(patient)),
-        proposed(ProposedStep(patient)),
-        next(NextLipidStep(patient)),
-        reserved(Pcsk9ReservedStep(patient)) {
-    const auto strategy = LdlStrategy(patient);
-    if (strategy && *strategy != TLdlStrategy::NotApplicable) cell = strategy;
+  TFacts(const TLipidInputs& patient, const TLipidEvaluation& evaluation)
+      : inputs(patient), model(evaluation) {
+    if (model.strategy && *model.strategy != TLdlStrategy::NotApplicable) cell = model.strategy;
   }
 
   // Table 4's cell says lifestyle, at least for now.
   bool CellWithoutDrug() const { return cell && *cell != TLdlStrategy::DrugIntervention; }
-  bool Reaches(TLipidTherapy step) const { return ReachesLdlGoal(step, inputs).value_or(false); }
   // "+ ézétimibe ≈ 0,56 g/L".
-  std::string StepLevel(TLipidTherapy from, TLipidTherapy step) const {
-    return Added(from, step) + " ≈ " + Level(*ExpectedLdl(step, inputs), inputs.ldlUnit);
-  }
-  std::string NotReaching(TLipidTherapy step) const {
-    return Reaches(step) ? std::string() : kNotReachingOnAverage;
+  std::string StepLevel(TLipidTherapy from, const TLipidStep& step) const {
+    return Added(from, step.therapy) + " ≈ " + Level(step.expected, inputs.ldlUnit);
   }
 
   const TLipidInputs& inputs;
-  TLipidRisk risk;
-  TLdlGoal goal;
-  TLipidAdvice advice;
-  std::optional<long double> reading;
-  bool informational;                // dialysis without ASCVD
+  const TLipidEvaluation& model;
   std::optional<TLdlStrategy> cell;  // where Table 4 applies
-  TStatinIndication indication;
-  std::vector<TLipidTherapy> steps;
-  std::optional<TLipidTherapy> proposed, next, reserved;
 };
+
+std::string NotReaching(const TLipidStep& step) {
+  return step.reaches ? std::string() : kNotReachingOnAverage;
+}
 
 std::vector<std::string> RiskLines(const TFacts& facts) {
   const TLipidInputs& inputs = facts.inputs;
+  const TLipidEvaluation& model = facts.model;
   std::vector<std::string> lines;
-  if (facts.risk == TLipidRisk::Unknown) {
+  if (model.risk == TLipidRisk::Unknown) {
     lines.emplace_back(inputs.therapy == TLipidTherapy::None ? kUnknownUntreated : kUnknownTreated);
   } else {
     std::string sources;
-    for (TLipidRiskSource source : LipidRiskSources(inputs)) {
+    for (TLipidRiskSource source : model.riskSources) {
       if (!sources.empty()) sources += ", ";
       sources += kSourceNames[static_cast<std::size_t>(source)];
     }
-    lines.push_back(Join("Risque ", kRiskNames[static_cast<std::size_t>(facts.risk)]) + " (" +
+    lines.push_back(Join("Risque ", kRiskNames[static_cast<std::size_t>(model.risk)]) + " (" +
                     sources + ")");
   }
-  const std::vector<TScore2Exclusion> exclusions = Score2Exclusions(inputs);
+  const std::vector<TScore2Exclusion>& exclusions = model.score2Exclusions;
   if (!exclusions.empty()) {
     std::string line = "SCORE2 non utilisé (ESC/EAS 2025) : ";
     for (std::size_t i = 0; i < exclusions.size(); ++i) {
@@ -266,27 +254,29 @@ std::vector<std::string> RiskLines(const TFacts& facts) {
 }
 
 std::string GoalLine(const TFacts& facts) {
-  const TLipidInputs& inputs = facts.inputs;
+  const TLipidEvaluation& model = facts.model;
   std::string line =
-      facts.informational ? "Objectif (à titre indicatif) : LDL-C " : "Objectif : LDL-C ";
-  line += GoalPrint(facts.goal, inputs.ldlUnit);
-  if (LdlGoalAsksHalving(facts.goal)) line += " et baisse ≥ 50 %";
-  if (facts.informational) return line;
-  if (const auto recommendation = LdlGoalRecommendation(inputs)) {
-    line += ClassSuffix(recommendation);
-  } else if (DiabetesTypeNeeded(inputs)) {
+      model.goalInformational ? "Objectif (à titre indicatif) : LDL-C " : "Objectif : LDL-C ";
+  line += GoalPrint(model.goal, facts.inputs.ldlUnit);
+  if (LdlGoalAsksHalving(model.goal)) line += " et baisse ≥ 50 %";
+  if (model.goalInformational) return line;
+  if (model.goalRecommendation) {
+    line += ClassSuffix(model.goalRecommendation);
+  } else if (model.diabetesTypeNeeded) {
     line += " — classe : préciser le type de diabète";
   }
   return line;
 }
 
-// The untreated LDL-C, the baseline of every >= 50 %: measured, else projected from the therapy.
+// The untreated LDL-C, the baseline of every >= 50 %: measured (shown as typed), else projected
+// from the therapy.
 void AddUntreated(const TFacts& facts, std::vector<std::string>& lines) {
   const TLipidInputs& inputs = facts.inputs;
-  const auto projected = UntreatedLdl(inputs);
-  if (const auto measured = MeasuredUntreatedLdl(inputs)) {
-    std::string line =
-        "LDL-C sans traitement (mesuré) : " + Level(*measured, inputs.ldlUnit) + kBaselineOfHalving;
+  const TLipidEvaluation& model = facts.model;
+  const auto& projected = model.untreatedLdl;
+  if (const auto& measured = model.measuredUntreatedLdlTyped) {
+    std::string line = "LDL-C sans traitement (mesuré) : " + AsTyped(*measured, inputs.ldlUnit) +
+                       kBaselineOfHalving;
     if (projected && inputs.therapy != TLipidTherapy::None) {
       line += " (estimé d'après le traitement : " + Level(*projected, inputs.ldlUnit) + ")";
     }
@@ -295,37 +285,45 @@ void AddUntreated(const TFacts& facts, std::vector<std::string>& lines) {
     lines.push_back("LDL-C sans traitement (estimé) : " + Level(*projected, inputs.ldlUnit) +
                     kBaselineOfHalving);
   }
-  if (MeasuredUntreatedLdlNotAboveToday(inputs)) lines.emplace_back(kUntreatedNotAboveToday);
+  if (model.measuredUntreatedLdlNotAboveToday) lines.emplace_back(kUntreatedNotAboveToday);
 }
 
 // At goal, or the LDL-C still to reach and the reduction it takes from today's reading.
 std::string RequiredLine(const TFacts& facts) {
+  const TLipidEvaluation& model = facts.model;
   const TLdlUnit unit = facts.inputs.ldlUnit;
-  if (*LdlAtGoal(facts.inputs)) return "LDL-C à l'objectif";
-  const TLdlBound bound = *RequiredLdlShown(facts.inputs, unit);
+  if (*model.atGoal) return "LDL-C à l'objectif";
+  const TLdlBound bound = *model.requiredLdlShown;
   const std::string_view pattern =
       bound.strict && unit == TLdlUnit::MillimolPerLitre ? "0.0" : "0.00";
-  return Join("LDL-C à atteindre : ", bound.strict ? "< " : "≤ ") +
-         FormatNumber(pattern, bound.value) + " " + std::string(UnitName(unit)) +
+  const std::string level = Join("LDL-C à atteindre : ", bound.strict ? "< " : "≤ ") +
+                            FormatNumber(pattern, bound.value) + " " + std::string(UnitName(unit));
+  const std::string reduction = FormatNumber("0.0 %", *model.reductionNeeded);
+  // A reading on the goal itself: any reduction that moves it below will do, and "0,0 %" would
+  // read as none.
+  if (reduction.find_first_of("123456789") == std::string::npos) {
+    return level + ", soit une baisse minime";
+  }
+  return level +
          (bound.strict ? ", soit une baisse de plus de " : ", soit une baisse d'au moins ") +
-         FormatNumber("0.0 %", *LdlReductionNeeded(facts.inputs));
+         reduction;
 }
 
 std::vector<std::string> GoalLines(const TFacts& facts) {
-  const TLipidInputs& inputs = facts.inputs;
+  const TLipidEvaluation& model = facts.model;
   std::vector<std::string> lines;
-  if (facts.goal != TLdlGoal::None) lines.push_back(GoalLine(facts));
-  if (RecurrentEventGoalSetAside(inputs)) lines.emplace_back(kRecurrentEventSetAside);
-  if (facts.CellWithoutDrug() && facts.indication == TStatinIndication::None &&
-      LdlGoalAsksHalving(facts.goal)) {
+  if (model.goal != TLdlGoal::None) lines.push_back(GoalLine(facts));
+  if (model.recurrentEventGoalSetAside) lines.emplace_back(kRecurrentEventSetAside);
+  if (facts.CellWithoutDrug() && model.statinIndication == TStatinIndication::None &&
+      LdlGoalAsksHalving(model.goal)) {
     lines.emplace_back(kHalvingWithoutDrug);
   }
   AddUntreated(facts, lines);
-  if (facts.goal != TLdlGoal::None && facts.reading) lines.push_back(RequiredLine(facts));
-  for (const TLdlBorderlineValue& value : LdlBorderlineValues(inputs)) {
+  if (model.goal != TLdlGoal::None && model.ldl) lines.push_back(RequiredLine(facts));
+  for (const TLdlBorderlineValue& value : model.borderlineValues) {
     lines.push_back("Valeur limite : le verdict suit la lecture en g/L (" +
-                    FormatNumber("0.00", value.typed) +
-                    " mmol/L = " + FormatNumber("0.00", value.reading) + " g/L" +
+                    AsTyped(value.typed, TLdlUnit::MillimolPerLitre) + " = " +
+                    FormatNumber("0.00", value.reading) + " g/L" +
                     (value.untreatedEdge ? kUntreatedEdgePrints : "") + ")");
   }
   return lines;
@@ -333,7 +331,7 @@ std::vector<std::string> GoalLines(const TFacts& facts) {
 
 std::string IndicationLine(const TFacts& facts) {
   std::string_view group;
-  switch (facts.indication) {
+  switch (facts.model.statinIndication) {
     case TStatinIndication::ChronicKidneyDisease:
       group = "insuffisance rénale chronique stade 3 à 5 non dialysée";
       break;
@@ -346,7 +344,7 @@ std::string IndicationLine(const TFacts& facts) {
              "de forte intensité, souvent avec l'ézétimibe (ESC/EAS 2019, texte sans classe)";
   }
   return Join("Statine recommandée : ", group) + " (ESC/EAS 2019, " +
-         ClassAndLevel(*StatinIndicationRecommendation(facts.inputs)) + ")";
+         ClassAndLevel(*facts.model.statinIndicationRecommendation) + ")";
 }
 
 std::string PregnancyAdvice(const TLipidInputs& inputs) {
@@ -361,10 +359,12 @@ std::string PregnancyAdvice(const TLipidInputs& inputs) {
 // Dialysis without ASCVD: no start, no intensification; with ASCVD, the ladder and a caution.
 void AddDialysis(const TFacts& facts, std::vector<std::string>& lines) {
   const TLipidInputs& inputs = facts.inputs;
+  const TLipidEvaluation& model = facts.model;
   const bool treated = inputs.therapy != TLipidTherapy::None;
-  const bool continued = facts.advice == TLipidAdvice::ContinueOnDialysis ||
-                         (facts.advice == TLipidAdvice::AtGoal && facts.informational && treated);
-  if (facts.advice == TLipidAdvice::NoStatinStartOnDialysis) {
+  const bool continued =
+      model.advice == TLipidAdvice::ContinueOnDialysis ||
+      (model.advice == TLipidAdvice::AtGoal && model.goalInformational && treated);
+  if (model.advice == TLipidAdvice::NoStatinStartOnDialysis) {
     lines.emplace_back(kNoStatinStartOnDialysis);
   } else if (continued && inputs.therapy == TLipidTherapy::Pcsk9Inhibitor) {
     lines.emplace_back(kPcsk9AloneOnDialysis);
@@ -373,27 +373,30 @@ void AddDialysis(const TFacts& facts, std::vector<std::string>& lines) {
     lines.push_back(pcsk9 ? Join(kContinueOnDialysis, kPcsk9OnDialysis)
                           : std::string(kContinueOnDialysis));
   }
-  if (inputs.dialysis && !facts.informational) lines.emplace_back(kDialysisWithAscvd);
+  if (inputs.dialysis && !model.goalInformational) lines.emplace_back(kDialysisWithAscvd);
 }
 
 // Before any step: Table 4 and the indication, what the advice waits for, pregnancy, dialysis.
 void AddStrategy(const TFacts& facts, std::vector<std::string>& lines) {
   const TLipidInputs& inputs = facts.inputs;
+  const TLipidEvaluation& model = facts.model;
   const std::string prefix = inputs.pregnancyPossible ? kOutsidePregnancy : "";
-  if (facts.advice == TLipidAdvice::AtGoal) lines.emplace_back("Objectif atteint");
+  if (model.advice == TLipidAdvice::AtGoal) lines.emplace_back("Objectif atteint");
   if (facts.cell) {
     lines.push_back(prefix + "Stratégie (ESC/EAS 2025, tableau 4) : " +
                     std::string(kStrategies[static_cast<std::size_t>(*facts.cell)]) +
-                    ClassSuffix(LdlStrategyRecommendation(inputs)));
+                    ClassSuffix(model.strategyRecommendation));
   }
-  if (facts.indication != TStatinIndication::None) lines.push_back(prefix + IndicationLine(facts));
+  if (model.statinIndication != TStatinIndication::None) {
+    lines.push_back(prefix + IndicationLine(facts));
+  }
   if (facts.cell) lines.emplace_back(kOlderPeople);
   // Without a category the risk says what to fill in.
-  if (facts.advice == TLipidAdvice::Unknown && facts.risk != TLipidRisk::Unknown) {
-    lines.emplace_back(!facts.reading ? kLdlNeeded : kDiabetesTypeNeeded);
+  if (model.advice == TLipidAdvice::Unknown && model.risk != TLipidRisk::Unknown) {
+    lines.emplace_back(!model.ldl ? kLdlNeeded : kDiabetesTypeNeeded);
   }
   if (inputs.pregnancyPossible) lines.emplace_back(kPregnancyCaution);
-  if (facts.advice == TLipidAdvice::NoDrugPregnancy) lines.push_back(PregnancyAdvice(inputs));
+  if (model.advice == TLipidAdvice::NoDrugPregnancy) lines.push_back(PregnancyAdvice(inputs));
   AddDialysis(facts, lines);
 }
 
@@ -410,47 +413,44 @@ std::string IntoleranceLine(const TLipidInputs& inputs) {
 void AddSteps(const TFacts& facts, TLipidTexts& texts) {
   std::vector<std::string>& lines = texts.treatment;
   const TLipidInputs& inputs = facts.inputs;
-  if (!facts.steps.empty()) {
+  const TLipidEvaluation& model = facts.model;
+  if (!model.steps.empty()) {
     lines.emplace_back(inputs.pregnancyPossible ? kStepsForInformation : kStepsListed);
-    for (TLipidTherapy step : facts.steps) {
-      lines.push_back(
-          "– " + facts.StepLevel(inputs.therapy, step) +
-          (facts.Reaches(step) ? " (objectif atteint en moyenne)" : kNotReachingOnAverage));
+    for (const TLipidStep& step : model.steps) {
+      lines.push_back("– " + facts.StepLevel(inputs.therapy, step) +
+                      (step.reaches ? " (objectif atteint en moyenne)" : kNotReachingOnAverage));
     }
   }
-  if (facts.proposed) {
-    lines.push_back("Proposition : " + facts.StepLevel(inputs.therapy, *facts.proposed) +
-                    facts.NotReaching(*facts.proposed) +
-                    ClassSuffix(StepRecommendation(*facts.proposed, inputs)));
+  if (const auto& proposed = model.proposedStep) {
+    lines.push_back("Proposition : " + facts.StepLevel(inputs.therapy, *proposed) +
+                    NotReaching(*proposed) + ClassSuffix(proposed->recommendation));
     if (inputs.therapy == TLipidTherapy::ModerateStatin) lines.emplace_back(kMaximumTolerated);
+    if (const auto& next = model.nextStep) {
+      lines.push_back(kNextStep + facts.StepLevel(proposed->therapy, *next) + NotReaching(*next) +
+                      ClassSuffix(next->recommendation));
+    }
   }
-  if (facts.next) {
-    lines.push_back(kNextStep + facts.StepLevel(*facts.proposed, *facts.next) +
-                    facts.NotReaching(*facts.next) +
-                    ClassSuffix(StepRecommendation(*facts.next, inputs)));
-  }
-  if (const auto alternative = AlternativeStep(inputs)) {
+  if (const auto& alternative = model.alternativeStep) {
     lines.push_back("Autre possibilité : statine + inhibiteur de PCSK9 ≈ " +
-                    Level(*ExpectedLdl(*alternative, inputs), inputs.ldlUnit) +
+                    Level(alternative->expected, inputs.ldlUnit) +
                     " (ajout direct possible, ESC/EAS 2019, texte sans classe ; inhibiteur de "
                     "PCSK9 après statine + ézétimibe : " +
-                    ClassText(*Pcsk9Recommendation(inputs)) + ")");
+                    ClassText(*model.pcsk9Recommendation) + ")");
   }
-  if (const auto upfront = UpfrontCombinationOption(inputs)) {
+  if (const auto& upfront = model.upfrontCombination) {
     lines.push_back(
         "Autre possibilité (hypercholestérolémie familiale) : statine de forte intensité + "
         "ézétimibe d'emblée ≈ " +
-        Level(*ExpectedLdl(*upfront, inputs), inputs.ldlUnit) +
-        " (ESC/EAS 2019, texte sans classe)");
+        Level(upfront->expected, inputs.ldlUnit) + " (ESC/EAS 2019, texte sans classe)");
   }
-  if (facts.advice == TLipidAdvice::NotReachable) lines.emplace_back(kNotReachable);
-  if (facts.reserved) {
+  if (model.advice == TLipidAdvice::NotReachable) lines.emplace_back(kNotReachable);
+  if (const auto& reserved = model.pcsk9ReservedStep) {
     lines.emplace_back(kPcsk9Reserved);
     texts.greyedLine = lines.size();
-    lines.push_back("– " + facts.StepLevel(inputs.therapy, *facts.reserved));
+    lines.push_back("– " + facts.StepLevel(inputs.therapy, *reserved));
   }
-  if (BempedoicAcidOption(inputs)) lines.emplace_back(kBempedoicAcid);
-  if (facts.advice == TLipidAdvice::NotReachable && StatinIntolerant(inputs)) {
+  if (model.bempedoicAcid) lines.emplace_back(kBempedoicAcid);
+  if (model.advice == TLipidAdvice::NotReachable && model.statinIntolerant) {
     lines.push_back(IntoleranceLine(inputs));
   }
 }
@@ -462,7 +462,8 @@ std::string_view LipidTherapyName(TLipidTherapy therapy) {
 }
 
 TLipidTexts LipidTexts(const TLipidInputs& inputs) {
-  const TFacts facts(inputs);
+  const TLipidEvaluation evaluation = EvaluateLipids(inputs);
+  const TFacts facts(inputs, evaluation);
   TLipidTexts texts;
   texts.risk = RiskLines(facts);
   texts.goal = GoalLines(facts);

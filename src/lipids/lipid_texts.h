@@ -23,6 +23,7 @@ struct TLipidTexts {
   // inhibitor, under the line that reserves it.
   std::optional<std::size_t> greyedLine;
 };
+// From one evaluation of the model (EvaluateLipids).
 TLipidTexts LipidTexts(const TLipidInputs& inputs);
 
 // Always beside the results: every expected value is an average.

@@ -131,9 +131,10 @@ QString TFlipid::AboutText() const {
        QString(), QString::fromUtf8("Références :"),
        QStringLiteral("Mach F, Baigent C, Catapano AL et al. Eur Heart J 2020;41:111-188"),
        QStringLiteral("Mach F, Koskinas KC, Roeters van Lennep JE et al. Eur Heart J 2025"),
-       QString::fromUtf8("Visseren FLJ et al. Eur Heart J 2021;42:3227-337 : les catégories de "
-                         "risque de la prévention (fenêtre Score2) peuvent différer de celles "
-                         "du tableau 3 des dyslipidémies, retenues ici.")});
+       QString::fromUtf8("Visseren FLJ et al. 2021 ESC Guidelines on cardiovascular disease "
+                         "prevention : les catégories de risque de la prévention (fenêtre Score2) "
+                         "peuvent différer de celles du tableau 3 des dyslipidémies, retenues "
+                         "ici.")});
 }
 
 template <class Usable>

@@ -1,4 +1,5 @@
 #include <QTest>
+#include <cstdio>
 
 #include "core/numeric_text.h"
 #include "core/unit_text.h"
@@ -119,6 +120,40 @@ int ChangesFrom(TLipidTherapy from, TLipidTherapy to) {
   return (b.statin > a.statin) + (b.ezetimibe && !a.ezetimibe) + AddsPcsk9(from, to);
 }
 
+// A value to its last bit, for results that must be the same number whichever way computed.
+QString Exact(std::optional<long double> value) {
+  if (!value) return {};
+  char text[64];
+  std::snprintf(text, sizeof text, "%.21Lg", *value);
+  return QString::fromLatin1(text);
+}
+QString Bound(const std::optional<TLdlBound>& bound) {
+  if (!bound) return {};
+  return QString(bound->strict ? "< " : "<= ") + Exact(bound->value);
+}
+// A step as the single functions answer it, and as the evaluation holds it.
+QString Step(std::optional<TLipidTherapy> therapy, const TLipidInputs& inputs) {
+  if (!therapy) return {};
+  return QStringList{Name(therapy), Exact(ExpectedLdl(*therapy, inputs)),
+                     Name(ReachesLdlGoal(*therapy, inputs)),
+                     Name(StepRecommendation(*therapy, inputs))}
+      .join(' ');
+}
+QString Step(const std::optional<TLipidStep>& step) {
+  if (!step) return {};
+  return QStringList{Name(step->therapy), Exact(step->expected), Name(step->reaches),
+                     Name(step->recommendation)}
+      .join(' ');
+}
+QString Borderline(const std::vector<TLdlBorderlineValue>& values) {
+  QStringList texts;
+  for (const TLdlBorderlineValue& value : values) {
+    texts << Exact(value.typed) + " = " + Exact(value.reading) +
+                 (value.untreatedEdge ? " edge" : "");
+  }
+  return texts.join(" | ");
+}
+
 bool IsStepAdvice(TLipidAdvice advice) {
   return advice == TLipidAdvice::HighStatin || advice == TLipidAdvice::HighStatinEzetimibe ||
          advice == TLipidAdvice::HighStatinEzetimibePcsk9Inhibitor;
@@ -152,42 +187,45 @@ class TestLipidModel : public QObject {
     QTest::addColumn<QString>("advice");
     QTest::addColumn<QString>("proposed");
     QTest::addColumn<QString>("next");
-    const TPatient fhUntreated = kPatient.Fh(kFh).Ldl("2.50");
-    const TPatient organDamage = kPatient.Ldl("0.60");
+    const std::vector<TNamedPatient> examples = HandWorkedExamples();
+    const auto row = [&examples](int number) -> QTestData& {
+      const TNamedPatient& example = examples[static_cast<std::size_t>(number - 1)];
+      return QTest::newRow(example.name) << TLipidInputs(example.patient);
+    };
     // clang-format off
-    QTest::newRow("1 ASCVD, high statin 0.80")          << TLipidInputs(kPatient.Ascvd().On(kHigh).Ldl("0.80"))                  << "0.80" << "1.60" << ""     << "VeryHigh" << "Ascvd"              << "<0.55" << "I A"   << "n/a" << ""      << ""     << "HighStatinEzetimibe"               << "high+eze"       << "high+eze+pcsk9";
-    QTest::newRow("2 eGFR 45, untreated 0.65")          << TLipidInputs(kPatient.Egfr("45").Ldl("0.65"))                         << "0.65" << "0.65" << "0.65" << "High"     << "Kidney"             << "<0.70" << "I A"   << "A"   << ""      << "CKD"  << "HighStatin"                        << "high"           << "high+eze";
-    QTest::newRow("3 dialysis, untreated 1.30")         << TLipidInputs(kPatient.Dialysis().Ldl("1.30"))                         << "1.30" << "1.30" << "1.30" << "VeryHigh" << "Kidney"             << "<0.55" << ""      << "n/a" << ""      << ""     << "NoStatinStartOnDialysis"           << ""               << "";
-    QTest::newRow("4 FH, high statin + PCSK9 0.80")     << TLipidInputs(kPatient.Fh(kFh).On(kHighPcsk9).Ldl("0.80"))             << "0.80" << "3.20" << ""     << "High"     << "FH"                 << "<0.70" << "I A"   << "n/a" << ""      << ""     << "HighStatinEzetimibePcsk9Inhibitor" << "high+eze+pcsk9" << "";
-    QTest::newRow("5 SCORE2 12 before, high statin")    << TLipidInputs(kPatient.Score2Before("12").On(kHigh).Ldl("0.80"))       << "0.80" << "1.60" << ""     << "High"     << "Score2"             << "<0.70" << "I A"   << "n/a" << ""      << ""     << "HighStatinEzetimibe"               << "high+eze"       << "";
-    QTest::newRow("6 SCORE2 12 on therapy")             << TLipidInputs(kPatient.Score2("12").On(kHigh).Ldl("0.80"))             << "0.80" << "1.60" << ""     << "Unknown"  << ""                   << "None"  << ""      << ""    << ""      << ""     << "Unknown"                           << ""               << "";
-    QTest::newRow("7 the same + eGFR 45")               << TLipidInputs(kPatient.Score2("12").Egfr("45").On(kHigh).Ldl("0.80"))  << "0.80" << "1.60" << ""     << "High"     << "Kidney"             << "<0.70" << "I A"   << "n/a" << ""      << ""     << "HighStatinEzetimibe"               << "high+eze"       << "";
-    QTest::newRow("8 ASCVD, high statin + eze 0.80")    << TLipidInputs(kPatient.Ascvd().On(kHighEze).Ldl("0.80"))               << "0.80" << "2.29" << ""     << "VeryHigh" << "Ascvd"              << "<0.55" << "I A"   << "n/a" << ""      << ""     << "HighStatinEzetimibePcsk9Inhibitor" << "high+eze+pcsk9" << "";
-    QTest::newRow("9 ASCVD, moderate statin 1.50")      << TLipidInputs(kPatient.Ascvd().On(kModerate).Ldl("1.50"))              << "1.50" << "2.14" << ""     << "VeryHigh" << "Ascvd"              << "<0.55" << "I A"   << "n/a" << ""      << ""     << "HighStatin"                        << "high"           << "high+eze";
-    QTest::newRow("10 ASCVD, moderate statin 0.50")     << TLipidInputs(kPatient.Ascvd().On(kModerate).Ldl("0.50"))              << "0.50" << "0.71" << ""     << "VeryHigh" << "Ascvd"              << "<0.55" << "I A"   << "n/a" << ""      << ""     << "HighStatin"                        << "high"           << "high+eze";
-    QTest::newRow("11 ASCVD, PCSK9 alone 0.60")         << TLipidInputs(kPatient.Ascvd().On(kPcsk9).Ldl("0.60"))                 << "0.60" << "1.50" << ""     << "VeryHigh" << "Ascvd"              << "<0.55" << "I A"   << "n/a" << ""      << ""     << "NotReachable"                      << ""               << "";
-    QTest::newRow("12 FH, high statin + eze 0.80")      << TLipidInputs(kPatient.Fh(kFh).On(kHighEze).Ldl("0.80"))               << "0.80" << "2.29" << ""     << "High"     << "FH"                 << "<0.70" << "I A"   << "n/a" << ""      << ""     << "NotReachable"                      << ""               << "";
-    QTest::newRow("13 FH, untreated 2.50")              << TLipidInputs(fhUntreated)                                             << "2.50" << "2.50" << "2.50" << "High"     << "FH UntreatedLdl"    << "<0.70" << "I A"   << "C"   << "I A"   << "FH"   << "HighStatin"                        << "high"           << "high+eze";
-    QTest::newRow("14 young diabetic, 1.00")            << TLipidInputs(kPatient.Diabetes(kYoung).Ldl("1.00"))                   << "1.00" << "1.00" << "1.00" << "Moderate" << "Diabetes"           << "<1.00" << "IIa A" << "B"   << "IIa A" << ""     << "ConsiderDrugIfUncontrolled"        << ""               << "";
-    QTest::newRow("15 T2DM organ damage, 0.60")         << TLipidInputs(organDamage.Diabetes(kOrganDamage, kType2))              << "0.60" << "0.60" << "0.60" << "VeryHigh" << "Diabetes"           << "<0.55" << "I A"   << "B'"  << "IIa A" << ""     << "ConsiderDrug"                      << ""               << "";
-    QTest::newRow("16 T1DM organ damage, 0.60")         << TLipidInputs(organDamage.Diabetes(kOrganDamage, kType1))              << "0.60" << "0.60" << "0.60" << "VeryHigh" << "Diabetes"           << "<0.55" << "I C"   << "B'"  << "IIa A" << "T1DM" << "HighStatin"                        << "high"           << "high+eze";
-    QTest::newRow("17 type not stated, 0.60")           << TLipidInputs(organDamage.Diabetes(kOrganDamage))                      << "0.60" << "0.60" << "0.60" << "VeryHigh" << "Diabetes"           << "<0.55" << ""      << "B'"  << "IIa A" << ""     << "Unknown"                           << ""               << "";
-    QTest::newRow("18 SCORE2 12, 0.65")                 << TLipidInputs(kPatient.Score2("12").Ldl("0.65"))                       << "0.65" << "0.65" << "0.65" << "High"     << "Score2"             << "<0.70" << "I A"   << "A"   << ""      << ""     << "LifestyleAdvice"                   << ""               << "";
-    QTest::newRow("19 SCORE2 22, 0.60")                 << TLipidInputs(kPatient.Score2("22").Ldl("0.60"))                       << "0.60" << "0.60" << "0.60" << "VeryHigh" << "Score2"             << "<0.55" << "I C"   << "B'"  << "IIa A" << ""     << "ConsiderDrug"                      << ""               << "";
-    QTest::newRow("20 eGFR 20, 0.60")                   << TLipidInputs(kPatient.Egfr("20").Ldl("0.60"))                         << "0.60" << "0.60" << "0.60" << "VeryHigh" << "Kidney"             << "<0.55" << "I C"   << "B'"  << "IIa A" << "CKD"  << "HighStatin"                        << "high"           << "high+eze";
-    QTest::newRow("21 dialysis, high statin 0.80")      << TLipidInputs(kPatient.Dialysis().On(kHigh).Ldl("0.80"))               << "0.80" << "1.60" << ""     << "VeryHigh" << "Kidney"             << "<0.55" << ""      << "n/a" << ""      << ""     << "ContinueOnDialysis"                << ""               << "";
-    QTest::newRow("22 dialysis + ASCVD, high statin")   << TLipidInputs(kPatient.Dialysis().Ascvd().On(kHigh).Ldl("0.80"))       << "0.80" << "1.60" << ""     << "VeryHigh" << "Ascvd Kidney"       << "<0.55" << "I A"   << "n/a" << ""      << ""     << "HighStatinEzetimibe"               << "high+eze"       << "high+eze+pcsk9";
-    QTest::newRow("23 eGFR 45, intolerant, 1.30")       << TLipidInputs(kPatient.Egfr("45").Intolerant().Ldl("1.30"))            << "1.30" << "1.30" << "1.30" << "High"     << "Kidney"             << "<0.70" << "I A"   << "C"   << "I A"   << "CKD"  << "NotReachable"                      << ""               << "";
-    QTest::newRow("24 high statin 0.80, measured 2.00") << TLipidInputs(kPatient.On(kHigh).Ldl("0.80").Untreated("2.00"))        << "0.80" << "1.60" << "2.00" << "High"     << "UntreatedLdl"       << "<0.70" << "I A"   << "n/a" << ""      << ""     << "HighStatinEzetimibe"               << "high+eze"       << "";
-    QTest::newRow("25 ASCVD, 0.54, measured 1.00")      << TLipidInputs(kPatient.Ascvd().On(kHigh).Ldl("0.54").Untreated("1.00")) << "0.54" << "1.08" << "1.00" << "VeryHigh" << "Ascvd"            << "<0.55" << "I A"   << "n/a" << ""      << ""     << "HighStatinEzetimibe"               << "high+eze"       << "high+eze+pcsk9";
-    QTest::newRow("26 high statin 0.98, nothing else")  << TLipidInputs(kPatient.On(kHigh).Ldl("0.98"))                          << "0.98" << "1.96" << ""     << "Unknown"  << ""                   << "None"  << ""      << ""    << ""      << ""     << "Unknown"                           << ""               << "";
-    QTest::newRow("27 ASCVD, high statin 1.40 mmol/L")  << TLipidInputs(kPatient.Ascvd().On(kHigh).Mmol("1.40"))                 << "0.54" << "1.08" << ""     << "VeryHigh" << "Ascvd"              << "<0.55" << "I A"   << "n/a" << ""      << ""     << "AtGoal"                            << ""               << "";
-    QTest::newRow("28 untreated 4.90 mmol/L")           << TLipidInputs(kPatient.Mmol("4.90"))                                   << "1.90" << "1.90" << "1.90" << "High"     << "UntreatedLdl"       << "<0.70" << "I A"   << "C"   << "I A"   << ""     << "HighStatin"                        << "high"           << "high+eze";
-    QTest::newRow("29 untreated 4.88 mmol/L")           << TLipidInputs(kPatient.Mmol("4.88"))                                   << "1.89" << "1.89" << "1.89" << "Unknown"  << ""                   << "None"  << ""      << ""    << ""      << ""     << "Unknown"                           << ""               << "";
-    QTest::newRow("30 recurrent event, none, 1.00")     << TLipidInputs(kPatient.Ascvd().Recurrent().Ldl("1.00"))                << "1.00" << "1.00" << "1.00" << "VeryHigh" << "Ascvd"              << "<0.55" << "I A"   << "n/a" << ""      << ""     << "HighStatin"                        << "high"           << "high+eze";
-    QTest::newRow("31 recurrent event, high statin")    << TLipidInputs(kPatient.Ascvd().Recurrent().On(kHigh).Ldl("0.45"))      << "0.45" << "0.90" << ""     << "VeryHigh" << "Ascvd"              << "<0.40" << "IIb B" << "n/a" << ""      << ""     << "HighStatinEzetimibe"               << "high+eze"       << "high+eze+pcsk9";
-    QTest::newRow("32 SCORE2 25 before, statin + eze")  << TLipidInputs(kPatient.Score2Before("25").On(kHighEze).Ldl("0.80"))    << "0.80" << "2.29" << ""     << "VeryHigh" << "Score2"             << "<0.55" << "I C"   << "n/a" << ""      << ""     << "HighStatinEzetimibePcsk9Inhibitor" << "high+eze+pcsk9" << "";
-    QTest::newRow("33 example 13, pregnancy possible")  << TLipidInputs(fhUntreated.Pregnancy())                                 << "2.50" << "2.50" << "2.50" << "High"     << "FH UntreatedLdl"    << "<0.70" << "I A"   << "C"   << "I A"   << "FH"   << "NoDrugPregnancy"                   << ""               << "";
+    row(1)  << "0.80" << "1.60" << ""     << "VeryHigh" << "Ascvd"              << "<0.55" << "I A"   << "n/a" << ""      << ""     << "HighStatinEzetimibe"               << "high+eze"       << "high+eze+pcsk9";
+    row(2)  << "0.65" << "0.65" << "0.65" << "High"     << "Kidney"             << "<0.70" << "I A"   << "A"   << ""      << "CKD"  << "HighStatin"                        << "high"           << "high+eze";
+    row(3)  << "1.30" << "1.30" << "1.30" << "VeryHigh" << "Kidney"             << "<0.55" << ""      << "n/a" << ""      << ""     << "NoStatinStartOnDialysis"           << ""               << "";
+    row(4)  << "0.80" << "3.20" << ""     << "High"     << "FH"                 << "<0.70" << "I A"   << "n/a" << ""      << ""     << "HighStatinEzetimibePcsk9Inhibitor" << "high+eze+pcsk9" << "";
+    row(5)  << "0.80" << "1.60" << ""     << "High"     << "Score2"             << "<0.70" << "I A"   << "n/a" << ""      << ""     << "HighStatinEzetimibe"               << "high+eze"       << "";
+    row(6)  << "0.80" << "1.60" << ""     << "Unknown"  << ""                   << "None"  << ""      << ""    << ""      << ""     << "Unknown"                           << ""               << "";
+    row(7)  << "0.80" << "1.60" << ""     << "High"     << "Kidney"             << "<0.70" << "I A"   << "n/a" << ""      << ""     << "HighStatinEzetimibe"               << "high+eze"       << "";
+    row(8)  << "0.80" << "2.29" << ""     << "VeryHigh" << "Ascvd"              << "<0.55" << "I A"   << "n/a" << ""      << ""     << "HighStatinEzetimibePcsk9Inhibitor" << "high+eze+pcsk9" << "";
+    row(9)  << "1.50" << "2.14" << ""     << "VeryHigh" << "Ascvd"              << "<0.55" << "I A"   << "n/a" << ""      << ""     << "HighStatin"                        << "high"           << "high+eze";
+    row(10) << "0.50" << "0.71" << ""     << "VeryHigh" << "Ascvd"              << "<0.55" << "I A"   << "n/a" << ""      << ""     << "HighStatin"                        << "high"           << "high+eze";
+    row(11) << "0.60" << "1.50" << ""     << "VeryHigh" << "Ascvd"              << "<0.55" << "I A"   << "n/a" << ""      << ""     << "NotReachable"                      << ""               << "";
+    row(12) << "0.80" << "2.29" << ""     << "High"     << "FH"                 << "<0.70" << "I A"   << "n/a" << ""      << ""     << "NotReachable"                      << ""               << "";
+    row(13) << "2.50" << "2.50" << "2.50" << "High"     << "FH UntreatedLdl"    << "<0.70" << "I A"   << "C"   << "I A"   << "FH"   << "HighStatin"                        << "high"           << "high+eze";
+    row(14) << "1.00" << "1.00" << "1.00" << "Moderate" << "Diabetes"           << "<1.00" << "IIa A" << "B"   << "IIa A" << ""     << "ConsiderDrugIfUncontrolled"        << ""               << "";
+    row(15) << "0.60" << "0.60" << "0.60" << "VeryHigh" << "Diabetes"           << "<0.55" << "I A"   << "B'"  << "IIa A" << ""     << "ConsiderDrug"                      << ""               << "";
+    row(16) << "0.60" << "0.60" << "0.60" << "VeryHigh" << "Diabetes"           << "<0.55" << "I C"   << "B'"  << "IIa A" << "T1DM" << "HighStatin"                        << "high"           << "high+eze";
+    row(17) << "0.60" << "0.60" << "0.60" << "VeryHigh" << "Diabetes"           << "<0.55" << ""      << "B'"  << "IIa A" << ""     << "Unknown"                           << ""               << "";
+    row(18) << "0.65" << "0.65" << "0.65" << "High"     << "Score2"             << "<0.70" << "I A"   << "A"   << ""      << ""     << "LifestyleAdvice"                   << ""               << "";
+    row(19) << "0.60" << "0.60" << "0.60" << "VeryHigh" << "Score2"             << "<0.55" << "I C"   << "B'"  << "IIa A" << ""     << "ConsiderDrug"                      << ""               << "";
+    row(20) << "0.60" << "0.60" << "0.60" << "VeryHigh" << "Kidney"             << "<0.55" << "I C"   << "B'"  << "IIa A" << "CKD"  << "HighStatin"                        << "high"           << "high+eze";
+    row(21) << "0.80" << "1.60" << ""     << "VeryHigh" << "Kidney"             << "<0.55" << ""      << "n/a" << ""      << ""     << "ContinueOnDialysis"                << ""               << "";
+    row(22) << "0.80" << "1.60" << ""     << "VeryHigh" << "Ascvd Kidney"       << "<0.55" << "I A"   << "n/a" << ""      << ""     << "HighStatinEzetimibe"               << "high+eze"       << "high+eze+pcsk9";
+    row(23) << "1.30" << "1.30" << "1.30" << "High"     << "Kidney"             << "<0.70" << "I A"   << "C"   << "I A"   << "CKD"  << "NotReachable"                      << ""               << "";
+    row(24) << "0.80" << "1.60" << "2.00" << "High"     << "UntreatedLdl"       << "<0.70" << "I A"   << "n/a" << ""      << ""     << "HighStatinEzetimibe"               << "high+eze"       << "";
+    row(25) << "0.54" << "1.08" << "1.00" << "VeryHigh" << "Ascvd"            << "<0.55" << "I A"   << "n/a" << ""      << ""     << "HighStatinEzetimibe"               << "high+eze"       << "high+eze+pcsk9";
+    row(26) << "0.98" << "1.96" << ""     << "Unknown"  << ""                   << "None"  << ""      << ""    << ""      << ""     << "Unknown"                           << ""               << "";
+    row(27) << "0.54" << "1.08" << ""     << "VeryHigh" << "Ascvd"              << "<0.55" << "I A"   << "n/a" << ""      << ""     << "AtGoal"                            << ""               << "";
+    row(28) << "1.90" << "1.90" << "1.90" << "High"     << "UntreatedLdl"       << "<0.70" << "I A"   << "C"   << "I A"   << ""     << "HighStatin"                        << "high"           << "high+eze";
+    row(29) << "1.89" << "1.89" << "1.89" << "Unknown"  << ""                   << "None"  << ""      << ""    << ""      << ""     << "Unknown"                           << ""               << "";
+    row(30) << "1.00" << "1.00" << "1.00" << "VeryHigh" << "Ascvd"              << "<0.55" << "I A"   << "n/a" << ""      << ""     << "HighStatin"                        << "high"           << "high+eze";
+    row(31) << "0.45" << "0.90" << ""     << "VeryHigh" << "Ascvd"              << "<0.40" << "IIb B" << "n/a" << ""      << ""     << "HighStatinEzetimibe"               << "high+eze"       << "high+eze+pcsk9";
+    row(32) << "0.80" << "2.29" << ""     << "VeryHigh" << "Score2"             << "<0.55" << "I C"   << "n/a" << ""      << ""     << "HighStatinEzetimibePcsk9Inhibitor" << "high+eze+pcsk9" << "";
+    row(33) << "2.50" << "2.50" << "2.50" << "High"     << "FH UntreatedLdl"    << "<0.70" << "I A"   << "C"   << "I A"   << "FH"   << "NoDrugPregnancy"                   << ""               << "";
     // clang-format on
   }
   void examples() {
@@ -218,6 +256,70 @@ class TestLipidModel : public QObject {
     QCOMPARE(Name(LipidAdvice(inputs)), advice);
     QCOMPARE(Name(ProposedStep(inputs)), proposed);
     QCOMPARE(Name(NextLipidStep(inputs)), next);
+  }
+
+  // One evaluation answers what each function answers alone, for the hand-worked patients and
+  // those on the edges.
+  void evaluationAgrees_data() {
+    QTest::addColumn<TLipidInputs>("inputs");
+    for (const auto& patients : {HandWorkedExamples(), EdgePatients()}) {
+      for (const TNamedPatient& patient : patients) {
+        QTest::newRow(patient.name) << TLipidInputs(patient.patient);
+      }
+    }
+  }
+  void evaluationAgrees() {
+    QFETCH(TLipidInputs, inputs);
+    const TLipidEvaluation e = EvaluateLipids(inputs);
+    QStringList alone, evaluated;
+    const auto both = [&](const char* name, const QString& single, const QString& inEvaluation) {
+      alone << name + QStringLiteral(": ") + single;
+      evaluated << name + QStringLiteral(": ") + inEvaluation;
+    };
+    // The measured untreated LDL-C is the LDL-C typed with no therapy, else its own field.
+    const auto typed = inputs.therapy == kNone ? inputs.ldl : inputs.untreatedLdl;
+    QStringList steps, evaluatedSteps;
+    for (TLipidTherapy step : LipidSteps(inputs)) steps << Step(step, inputs);
+    for (const TLipidStep& step : e.steps) evaluatedSteps << Step(step);
+    // clang-format off
+    both("reading",             Exact(LdlForVerdicts(inputs)),                          Exact(e.ldl));
+    both("projected",           Exact(UntreatedLdl(inputs)),                            Exact(e.untreatedLdl));
+    both("measured",            Exact(MeasuredUntreatedLdl(inputs)),                    Exact(e.measuredUntreatedLdl));
+    both("measured as typed",   Exact(MeasuredUntreatedLdl(inputs) ? typed : std::nullopt), Exact(e.measuredUntreatedLdlTyped));
+    both("baseline",            Exact(BaselineLdl(inputs)),                             Exact(e.baselineLdl));
+    both("measured not above",  Name(MeasuredUntreatedLdlNotAboveToday(inputs)),        Name(e.measuredUntreatedLdlNotAboveToday));
+    both("intolerant",          Name(StatinIntolerant(inputs)),                         Name(e.statinIntolerant));
+    both("risk",                Name(LipidRisk(inputs)),                                Name(e.risk));
+    both("sources",             Names(LipidRiskSources(inputs)),                        Names(e.riskSources));
+    both("SCORE2 exclusions",   Names(Score2Exclusions(inputs)),                        Names(e.score2Exclusions));
+    both("SCORE2 set aside",    Name(Score2SetAside(inputs)),                           Name(!e.score2Exclusions.empty()));
+    both("goal",                Name(LdlGoal(inputs)),                                  Name(e.goal));
+    both("recurrent set aside", Name(RecurrentEventGoalSetAside(inputs)),               Name(e.recurrentEventGoalSetAside));
+    both("goal class",          Name(LdlGoalRecommendation(inputs)),                    Name(e.goalRecommendation));
+    both("goal informational",  Name(LdlGoalInformational(inputs)),                     Name(e.goalInformational));
+    both("required",            Bound(RequiredLdl(inputs)),                             Bound(e.requiredLdl));
+    both("required shown",      Bound(RequiredLdlShown(inputs, inputs.ldlUnit)),        Bound(e.requiredLdlShown));
+    both("reduction",           Exact(LdlReductionNeeded(inputs)),                      Exact(e.reductionNeeded));
+    both("at goal",             Name(LdlAtGoal(inputs)),                                Name(e.atGoal));
+    both("strategy",            Name(LdlStrategy(inputs)),                              Name(e.strategy));
+    both("strategy class",      Name(LdlStrategyRecommendation(inputs)),                Name(e.strategyRecommendation));
+    both("indication",          Name(StatinIndication(inputs)),                         Name(e.statinIndication));
+    both("indication class",    Name(StatinIndicationRecommendation(inputs)),           Name(e.statinIndicationRecommendation));
+    both("type needed",         Name(DiabetesTypeNeeded(inputs)),                       Name(e.diabetesTypeNeeded));
+    both("steps",               steps.join(" | "),                                      evaluatedSteps.join(" | "));
+    both("proposable",          Names(ProposableSteps(inputs)),                         Names(e.proposableSteps));
+    both("advice",              Name(LipidAdvice(inputs)),                              Name(e.advice));
+    both("proposed",            Step(ProposedStep(inputs), inputs),                     Step(e.proposedStep));
+    both("next",                Step(NextLipidStep(inputs), inputs),                    Step(e.nextStep));
+    both("alternative",         Step(AlternativeStep(inputs), inputs),                  Step(e.alternativeStep));
+    both("upfront",             Step(UpfrontCombinationOption(inputs), inputs),         Step(e.upfrontCombination));
+    both("PCSK9 reserved",      Step(Pcsk9ReservedStep(inputs), inputs),                Step(e.pcsk9ReservedStep));
+    both("PCSK9 class",         Name(Pcsk9Recommendation(inputs)),                      Name(e.pcsk9Recommendation));
+    both("bempedoic acid",      Name(BempedoicAcidOption(inputs)),                      Name(e.bempedoicAcid));
+    both("borderline",          Name(LdlBorderline(inputs)),                            Name(!e.borderlineValues.empty()));
+    both("borderline values",   Borderline(LdlBorderlineValues(inputs)),                Borderline(e.borderlineValues));
+    // clang-format on
+    QCOMPARE(evaluated, alone);
   }
 
   void reading_data() {

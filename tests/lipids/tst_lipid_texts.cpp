@@ -102,6 +102,17 @@ class TestLipidTexts : public QObject {
         "ESC/EAS 2019, texte sans classe ; inhibiteur de PCSK9 après statine + ézétimibe : "
         "recommandé (I A))"};
     // clang-format off
+    // An untreated LDL-C read 1.90 g/L, typed in mmol/L.
+    const QStringList untreated190Risk{"Risque élevé (LDL-C sans traitement ≥ 1,90 g/L)"};
+    const QString untreated190Goal = "Objectif : LDL-C < 1,8 mmol/L (< 0,70 g/L) et baisse ≥ 50 % — recommandé (I A)";
+    const QStringList untreated190Conduct{
+        "Stratégie (ESC/EAS 2025, tableau 4) : modification du mode de vie et traitement médicamenteux d'emblée — recommandé (I A)",
+        kOlder, kSteps,
+        "– statine d'intensité modérée ≈ 3,43 mmol/L (objectif non atteint en moyenne)",
+        "– statine de forte intensité ≈ 2,45 mmol/L (objectif non atteint en moyenne)",
+        "– statine de forte intensité + ézétimibe ≈ 1,72 mmol/L (objectif atteint en moyenne)",
+        "Proposition : statine de forte intensité ≈ 2,45 mmol/L (objectif non atteint en moyenne) — recommandé (I A)",
+        "Si l'objectif n'est pas atteint à 4–6 semaines : + ézétimibe ≈ 1,72 mmol/L — recommandé (I B)"};
     QTest::newRow("1: ASCVD, high statin, 0.80 g/L") << TLipidInputs(ascvd.On(kHigh).Ldl("0.80"))
         << QStringList{"Risque très élevé (MCVA documentée)"}
         << kAscvdHighStatinGoal
@@ -187,12 +198,21 @@ class TestLipidTexts : public QObject {
         << QStringList{"Risque modéré (diabète)", kDiabetesNote}
         << QStringList{"Objectif : LDL-C < 1,00 g/L (< 2,6 mmol/L) — devrait être envisagé (IIa A)",
                        "LDL-C sans traitement (mesuré) : 1,00 g/L — base du critère de baisse ≥ 50 %",
-                       "LDL-C à atteindre : < 1,00 g/L, soit une baisse de plus de 0,0 %"}
+                       "LDL-C à atteindre : < 1,00 g/L, soit une baisse minime"}
         << QStringList{"Stratégie (ESC/EAS 2025, tableau 4) : modification du mode de vie ; envisager un médicament si le LDL-C reste non contrôlé — devrait être envisagé (IIa A)",
                        kOlder, kSteps,
                        "– statine d'intensité modérée ≈ 0,70 g/L (objectif atteint en moyenne)",
                        "– statine de forte intensité ≈ 0,50 g/L (objectif atteint en moyenne)",
                        "– statine de forte intensité + ézétimibe ≈ 0,35 g/L (objectif atteint en moyenne)"}
+        << -1;
+    // On the goal itself, 1.00 g/L for < 1.00: any reduction that moves the reading below will do.
+    QTest::newRow("SCORE2 5 % before a high statin, 1.00 g/L: on the goal") << TLipidInputs(kPatient.Score2Before("5").On(kHigh).Ldl("1.00"))
+        << QStringList{"Risque modéré (SCORE2)"}
+        << QStringList{"Objectif : LDL-C < 1,00 g/L (< 2,6 mmol/L) — devrait être envisagé (IIa A)",
+                       "LDL-C sans traitement (estimé) : 2,00 g/L — base du critère de baisse ≥ 50 %",
+                       "LDL-C à atteindre : < 1,00 g/L, soit une baisse minime"}
+        << QStringList{kSteps, "– + ézétimibe ≈ 0,70 g/L (objectif atteint en moyenne)",
+                       "Proposition : + ézétimibe ≈ 0,70 g/L — recommandé (I B)"}
         << -1;
     QTest::newRow("17: T2DM or T1DM with organ damage, type not stated, untreated 0.60 g/L")
         << TLipidInputs(kPatient.Diabetes(kOrganDamage).Ldl("0.60"))
@@ -301,25 +321,27 @@ class TestLipidTexts : public QObject {
         << -1;
     // 4.90 mmol/L reads 1.90 g/L: high; 1.90 x 0.35 = 0.665, written 1.72 mmol/L.
     QTest::newRow("28: untreated 4.90 mmol/L") << TLipidInputs(kPatient.Mmol("4.90"))
-        << QStringList{"Risque élevé (LDL-C sans traitement ≥ 1,90 g/L)"}
-        << QStringList{"Objectif : LDL-C < 1,8 mmol/L (< 0,70 g/L) et baisse ≥ 50 % — recommandé (I A)",
+        << untreated190Risk
+        << QStringList{untreated190Goal,
                        "LDL-C sans traitement (mesuré) : 4,90 mmol/L — base du critère de baisse ≥ 50 %",
                        "LDL-C à atteindre : < 1,8 mmol/L, soit une baisse de plus de 63,2 %",
                        "Valeur limite : le verdict suit la lecture en g/L (4,90 mmol/L = 1,90 g/L ; tableau 3 « > 4,9 », tableau 4 « ≥ 4,9 »)"}
-        << QStringList{"Stratégie (ESC/EAS 2025, tableau 4) : modification du mode de vie et traitement médicamenteux d'emblée — recommandé (I A)",
-                       kOlder, kSteps,
-                       "– statine d'intensité modérée ≈ 3,43 mmol/L (objectif non atteint en moyenne)",
-                       "– statine de forte intensité ≈ 2,45 mmol/L (objectif non atteint en moyenne)",
-                       "– statine de forte intensité + ézétimibe ≈ 1,72 mmol/L (objectif atteint en moyenne)",
-                       "Proposition : statine de forte intensité ≈ 2,45 mmol/L (objectif non atteint en moyenne) — recommandé (I A)",
-                       "Si l'objectif n'est pas atteint à 4–6 semaines : + ézétimibe ≈ 1,72 mmol/L — recommandé (I B)"}
+        << untreated190Conduct
         << -1;
-    // Levels are written as read: 4.89 mmol/L reads 1.90 g/L, written 4.90; the typed value is
-    // in the line on the edge.
-    QTest::newRow("measured untreated 4.89 mmol/L in its field") << TLipidInputs(kPatient.On(kHigh).Mmol("2.00").Untreated("4.89"))
-        << QStringList{"Risque élevé (LDL-C sans traitement ≥ 1,90 g/L)"}
-        << QStringList{"Objectif : LDL-C < 1,8 mmol/L (< 0,70 g/L) et baisse ≥ 50 % — recommandé (I A)",
-                       "LDL-C sans traitement (mesuré) : 4,90 mmol/L — base du critère de baisse ≥ 50 % (estimé d'après le traitement : 4,02 mmol/L)",
+    // A measured value is shown as typed, as its field and the line on the edge show it: 4.89
+    // mmol/L, which reads 1.90 g/L as 4.90 does; computed levels are written as read.
+    QTest::newRow("untreated 4.89 mmol/L, shown as typed") << TLipidInputs(kPatient.Mmol("4.89"))
+        << untreated190Risk
+        << QStringList{untreated190Goal,
+                       "LDL-C sans traitement (mesuré) : 4,89 mmol/L — base du critère de baisse ≥ 50 %",
+                       "LDL-C à atteindre : < 1,8 mmol/L, soit une baisse de plus de 63,2 %",
+                       "Valeur limite : le verdict suit la lecture en g/L (4,89 mmol/L = 1,90 g/L ; tableau 3 « > 4,9 », tableau 4 « ≥ 4,9 »)"}
+        << untreated190Conduct
+        << -1;
+    QTest::newRow("measured untreated 4.89 mmol/L in its field, shown as typed") << TLipidInputs(kPatient.On(kHigh).Mmol("2.00").Untreated("4.89"))
+        << untreated190Risk
+        << QStringList{untreated190Goal,
+                       "LDL-C sans traitement (mesuré) : 4,89 mmol/L — base du critère de baisse ≥ 50 % (estimé d'après le traitement : 4,02 mmol/L)",
                        "LDL-C à atteindre : < 1,8 mmol/L, soit une baisse de plus de 10,3 %",
                        "Valeur limite : le verdict suit la lecture en g/L (4,89 mmol/L = 1,90 g/L ; tableau 3 « > 4,9 », tableau 4 « ≥ 4,9 »)"}
         << QStringList{kSteps, "– + ézétimibe ≈ 1,41 mmol/L (objectif atteint en moyenne)",

@@ -22,6 +22,7 @@
 #include "shell/module_table.h"
 #include "support/gui_test_support.h"
 #include "support/marks_test_support.h"
+#include "support/module_window_fixture.h"
 #include "widgets/controls/choice_controls.h"
 #include "widgets/controls/edit.h"
 #include "widgets/controls/result_marks.h"
@@ -52,16 +53,14 @@ const QString kUnknown = QStringLiteral(
 
 }  // namespace
 
-class TestLipidWindow : public MainWindowTest {
+class TestLipidWindow : public ModuleWindowTest<TFlipid> {
   Q_OBJECT
 
- private:
-  TFlipid* window = nullptr;
+ public:
+  TestLipidWindow() : ModuleWindowTest(TModule::Lipids) {}
 
-  Edit* EditNamed(const char* name) const { return Find<Edit>(window, name); }
-  DropDownList* List(const char* name) const { return Find<DropDownList>(window, name); }
+ private:
   QPlainTextEdit* Field(const char* name) const { return Find<QPlainTextEdit>(window, name); }
-  QString Shown(const char* name) const { return Field(name)->toPlainText(); }
   // The line of a result that starts so; empty when there is none.
   QString Line(const char* field, const QString& start) const {
     for (const QString& line : Shown(field).split(u'\n')) {
@@ -78,15 +77,12 @@ class TestLipidWindow : public MainWindowTest {
   }
 
  private slots:
-  void initTestCase() { PrepareGuiTest(); }
-  void init() {
-    QVERIFY(ShowMainWindow());
-    form->OpenModule(TModule::Lipids);
-    QMdiSubWindow* child = form->ClientArea()->activeSubWindow();
-    window = child ? qobject_cast<TFlipid*>(child->widget()) : nullptr;
-    QVERIFY(window);
+  // Its menu entry, side-bar button and caption, and where the keyboard starts.
+  void offeredByTheMainWindow() {
+    QCOMPARE(HowTheMainWindowOffers(TModule::Lipids),
+             (QStringList{"Lipides", "Lipides | Lipides - objectif de LDL-C et traitement",
+                          "Lipides | Lipides - objectif de LDL-C et traitement", "ldl"}));
   }
-  void cleanup() { CloseMainWindow(); }
 
   // Nothing typed, nothing ticked: no category, so no goal and no conduct; what depends on a
   // therapy or a diabetes is greyed.
@@ -94,12 +90,12 @@ class TestLipidWindow : public MainWindowTest {
     QCOMPARE(window->windowTitle(), QStringLiteral("Lipides"));
     QCOMPARE(window->size(), QSize(760, 677));
     QCOMPARE(TextOf(window, "ldl"), QString());
-    QCOMPARE(List("ldlUnit")->currentText(), QStringLiteral("g/L"));
-    QCOMPARE(List("ldlUnit")->Tag, kGrams);
-    QCOMPARE(List("therapy")->currentText(), QStringLiteral("Aucun"));
-    QCOMPARE(List("diabetes")->currentText(), QStringLiteral("Non"));
-    QCOMPARE(List("diabetesType")->currentText(), QString::fromUtf8("Non précisé"));
-    QCOMPARE(List("familialHypercholesterolaemia")->currentText(), QStringLiteral("Non"));
+    QCOMPARE(ListNamed("ldlUnit")->currentText(), QStringLiteral("g/L"));
+    QCOMPARE(ListNamed("ldlUnit")->Tag, kGrams);
+    QCOMPARE(ListNamed("therapy")->currentText(), QStringLiteral("Aucun"));
+    QCOMPARE(ListNamed("diabetes")->currentText(), QStringLiteral("Non"));
+    QCOMPARE(ListNamed("diabetesType")->currentText(), QString::fromUtf8("Non précisé"));
+    QCOMPARE(ListNamed("familialHypercholesterolaemia")->currentText(), QStringLiteral("Non"));
     for (const char* greyed :
          {"untreatedLdl", "untreatedLdlUnit", "score2BeforeTherapy", "diabetesType"}) {
       QVERIFY2(!Find<QWidget>(window, greyed)->isEnabled(), greyed);
@@ -292,7 +288,7 @@ class TestLipidWindow : public MainWindowTest {
     Act(window, QStringLiteral("pick ldlUnit %1").arg(kMmol));
     QCOMPARE(TextOf(window, "ldl"), ldl);
     QCOMPARE(TextOf(window, "untreatedLdl"), untreated);
-    QCOMPARE(List("ldlUnit")->Tag, kMmol);
+    QCOMPARE(ListNamed("ldlUnit")->Tag, kMmol);
     QCOMPARE(EditNamed("ldl")->statusTip(),
              QString::fromUtf8("LDL-C en mmol/L, sous le traitement actuel"));
     QVERIFY(EditNamed("untreatedLdl")->statusTip().contains(QStringLiteral("en mmol/L")));
@@ -305,7 +301,7 @@ class TestLipidWindow : public MainWindowTest {
     QCOMPARE(conduct.count(u'\n'), Shown("treatment").count(u'\n'));
     Act(window, QStringLiteral("pick ldlUnit %1").arg(kGrams));
     QCOMPARE(TextOf(window, "ldl"), back);
-    QCOMPARE(List("ldlUnit")->Tag, kGrams);
+    QCOMPARE(ListNamed("ldlUnit")->Tag, kGrams);
     QCOMPARE(EditNamed("ldl")->statusTip(),
              QString::fromUtf8("LDL-C en g/L, sous le traitement actuel"));
     QCOMPARE(Find<QLabel>(window, "untreatedLdlUnit")->text(), QStringLiteral("g/L"));
@@ -320,13 +316,11 @@ class TestLipidWindow : public MainWindowTest {
   void unitSwitchOfAValueBeyondAnyOther() {
     ActAll(window, kAscvdOnStatin);
     PasteInto(EditNamed("untreatedLdl"), QStringLiteral("1e4932"));
-    auto* unit = List("ldlUnit");
-    unit->setCurrentIndex(kMmol);
-    emit unit->activated(kMmol);  // what a pick in the open list raises
+    Pick("ldlUnit", kMmol);
     QCOMPARE(dialogs->errors, QStringList{QStringLiteral("Débordement en virgule flottante.")});
     QCOMPARE(TextOf(window, "ldl"), QStringLiteral("0.80"));
     QCOMPARE(TextOf(window, "untreatedLdl"), QStringLiteral("1e4932"));
-    QCOMPARE(unit->currentText(), QStringLiteral("g/L"));
+    QCOMPARE(ListNamed("ldlUnit")->currentText(), QStringLiteral("g/L"));
     QCOMPARE(EditNamed("ldl")->statusTip(),
              QString::fromUtf8("LDL-C en g/L, sous le traitement actuel"));
     QCOMPARE(Find<QLabel>(window, "untreatedLdlUnit")->text(), QStringLiteral("g/L"));
@@ -342,12 +336,8 @@ class TestLipidWindow : public MainWindowTest {
   // Every value not taken as shown is marked, and every result it feeds is drawn stale; an empty
   // field is unknown, taken as such, and an empty result carries no mark.
   void marks_data() {
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QStringList>("invalid");
-    QTest::addColumn<QStringList>("stale");
-    auto row = [](const char* name, QStringList steps, QStringList invalid, QStringList stale) {
-      QTest::newRow(name) << steps << invalid << stale;
-    };
+    AddMarkColumns();
+    const auto row = AddMarkRow;
     const QStringList all{"goal", "risk", "treatment"};
     // clang-format off
     row("opening", {}, {}, {});
@@ -376,12 +366,7 @@ class TestLipidWindow : public MainWindowTest {
     // clang-format on
   }
   void marks() {
-    QFETCH(QStringList, steps);
-    QFETCH(QStringList, invalid);
-    QFETCH(QStringList, stale);
-    ActAll(window, steps);
-    QCOMPARE(InvalidInputs(window), invalid);
-    QCOMPARE(pulsaris::testing::StaleResults(window), stale);
+    CheckMarks(window);
     QVERIFY(dialogs->errors.isEmpty());
   }
 
@@ -464,7 +449,7 @@ class TestLipidWindow : public MainWindowTest {
     for (int i = 0; i < 12; ++i) PressOnFocus(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), Find<QWidget>(window, "familialHypercholesterolaemia"));
     PressOnFocus(Qt::Key_Down);
-    QCOMPARE(List("familialHypercholesterolaemia")->currentText(),
+    QCOMPARE(ListNamed("familialHypercholesterolaemia")->currentText(),
              QStringLiteral("Sans autre facteur majeur"));
     QCOMPARE(Line("treatment", QStringLiteral("Proposition")),
              QString::fromUtf8("Proposition : statine de forte intensité ≈ 1.25 g/L (objectif non "
@@ -565,17 +550,18 @@ class TestLipidWindow : public MainWindowTest {
              QString::fromUtf8("Femme non ménopausée : projet de grossesse, pas de contraception "
                                "efficace, grossesse ou allaitement"));
     QStringList therapies;
-    for (int i = 0; i < List("therapy")->count(); ++i) therapies << List("therapy")->itemText(i);
+    for (int i = 0; i < ListNamed("therapy")->count(); ++i)
+      therapies << ListNamed("therapy")->itemText(i);
     QCOMPARE(therapies,
              (QStringList{"Aucun", "Statine d'intensité modérée", "Statine de forte intensité",
                           "Statine de forte intensité + ézétimibe", "Inhibiteur de PCSK9 seul",
                           "Statine de forte intensité + inhibiteur de PCSK9",
                           "Statine de forte intensité + ézétimibe + inhibiteur de PCSK9"}));
-    QCOMPARE(List("diabetes")->count(), 5);
-    QCOMPARE(List("diabetes")->itemText(1), QStringLiteral("Aucune de ces situations"));
+    QCOMPARE(ListNamed("diabetes")->count(), 5);
+    QCOMPARE(ListNamed("diabetes")->itemText(1), QStringLiteral("Aucune de ces situations"));
     QStringList types;
-    for (int i = 0; i < List("diabetesType")->count(); ++i)
-      types << List("diabetesType")->itemText(i);
+    for (int i = 0; i < ListNamed("diabetesType")->count(); ++i)
+      types << ListNamed("diabetesType")->itemText(i);
     QCOMPARE(types, (QStringList{"Non précisé", "Type 1", "Type 2"}));
   }
 
@@ -590,9 +576,9 @@ class TestLipidWindow : public MainWindowTest {
                  "Références :\r\n"
                  "Mach F, Baigent C, Catapano AL et al. Eur Heart J 2020;41:111-188\r\n"
                  "Mach F, Koskinas KC, Roeters van Lennep JE et al. Eur Heart J 2025\r\n"
-                 "Visseren FLJ et al. Eur Heart J 2021;42:3227-337 : les catégories de risque de "
-                 "la prévention (fenêtre Score2) peuvent différer de celles du tableau 3 des "
-                 "dyslipidémies, retenues ici.\r\n"
+                 "Visseren FLJ et al. 2021 ESC Guidelines on cardiovascular disease prevention : "
+                 "les catégories de risque de la prévention (fenêtre Score2) peuvent différer de "
+                 "celles du tableau 3 des dyslipidémies, retenues ici.\r\n"
                  "\r\n"
                  "Réalisation : l'équipe Pulsaris")});
   }
@@ -670,18 +656,13 @@ class TestLipidWindow : public MainWindowTest {
     QVERIFY(dialogs->errors.isEmpty());
   }
 
-  // Its entry in the module table, and what the shell builds from it.
+  // Its entry in the module table beyond what the user reads (offeredByTheMainWindow): the
+  // names the shell gives its menu entry and button, its size, and a second opening.
   void shellEntry() {
     const TModuleEntry& entry = ModuleEntry(TModule::Lipids);
-    QCOMPARE(QString::fromUtf8(entry.caption), QStringLiteral("Lipides"));
     auto* menuEntry = Find<QAction>(form.get(), entry.menuName);
     QCOMPARE(QString::fromLatin1(entry.menuName), QStringLiteral("Lipides1"));
-    QCOMPARE(menuEntry->text(), QStringLiteral("Lipides"));
-    QCOMPARE(menuEntry->statusTip(), QStringLiteral("Lipides - objectif de LDL-C et traitement"));
-    auto* button = Find<QAbstractButton>(form.get(), entry.buttonName);
     QCOMPARE(QString::fromLatin1(entry.buttonName), QStringLiteral("Button8"));
-    QCOMPARE(button->text(), QStringLiteral("Lipides"));
-    QCOMPARE(button->statusTip(), QStringLiteral("Lipides - objectif de LDL-C et traitement"));
     QCOMPARE(entry.largestClientSize(), TFlipid::kClientSize);
     // Opened again from its menu entry: the same window, brought to the front.
     window->parentWidget()->move(40, 30);

@@ -55,6 +55,14 @@ Window* OpenModule(TForm1& form, void (TForm1::*launch)()) {
   return child ? qobject_cast<Window*>(child->widget()) : nullptr;
 }
 
+// The same through OpenModule, for a module with no launch handler of its own.
+template <class Window>
+Window* OpenModule(TForm1& form, TModule module) {
+  form.OpenModule(module);
+  QMdiSubWindow* child = form.ModuleReference(module);
+  return child ? qobject_cast<Window*>(child->widget()) : nullptr;
+}
+
 template <class Control>
 Control* Find(QWidget* window, const char* name) {
   auto* control = window->findChild<Control*>(QString::fromLatin1(name));

@@ -20,7 +20,7 @@ void ModuleWindowFixture::initTestCase() { PrepareGuiTest(); }
 void ModuleWindowFixture::init() {
   QVERIFY(ShowMainWindow());
   BeforeOpening();
-  QVERIFY(Open(launch_));
+  QVERIFY(Open(opening_));
 }
 
 void ModuleWindowFixture::cleanup() {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <Qt>
+#include <variant>
 
 #include "support/gui_test_support.h"
 
@@ -14,14 +15,17 @@ class Edit;
 namespace pulsaris::testing {
 
 // What every module window test starts from: for each test function a fresh main window with the
-// module opened through its launch handler, and the regional settings put back after it. Then what
-// a user does on that window and reads from it, control by control.
+// module opened through its launch handler (through OpenModule for a module that has none), and
+// the regional settings put back after it. Then what a user does on that window and reads from
+// it, control by control.
 class ModuleWindowFixture : public MainWindowTest {
   Q_OBJECT
 
  protected:
   using Launch = void (TForm1::*)();
-  explicit ModuleWindowFixture(Launch launch) : launch_(launch) {}
+  using Opening = std::variant<Launch, TModule>;
+  explicit ModuleWindowFixture(Launch launch) : opening_(launch) {}
+  explicit ModuleWindowFixture(TModule module) : opening_(module) {}
 
   Edit* EditNamed(const char* name) const;
   DropDownList* ListNamed(const char* name) const;
@@ -55,11 +59,11 @@ class ModuleWindowFixture : public MainWindowTest {
   // window's creation must set back.
   virtual void BeforeOpening() {}
   // Opens the module; false when its window did not open.
-  virtual bool Open(Launch launch) = 0;
+  virtual bool Open(const Opening& opening) = 0;
   // The window the helpers act on: the one opened, or the one a test opened since.
   virtual QWidget* Window() const = 0;
 
-  Launch launch_;
+  Opening opening_;
 };
 
 // The fixture with the module's own window class, as `window`.
@@ -71,8 +75,8 @@ class ModuleWindowTest : public ModuleWindowFixture {
   TWindow* window = nullptr;
 
  private:
-  bool Open(Launch launch) final {
-    window = OpenModule<TWindow>(*form, launch);
+  bool Open(const Opening& opening) final {
+    window = std::visit([this](auto how) { return OpenModule<TWindow>(*form, how); }, opening);
     return window;
   }
   QWidget* Window() const final { return window; }
