@@ -794,6 +794,11 @@ inline QString Added(Therapy from, Therapy to, const QStringList& therapyNames) 
 
 // The reduction from today's reading to `to` (g/L), per cent at one decimal; at an exact half
 // either rounding.
+// A reduction that shows as 0.0 %: any that moves the reading below will do, said so.
+inline bool Minimal(const QString& reduction) {
+  return !reduction.contains(QRegularExpression(QStringLiteral("[1-9]")));
+}
+
 inline QStringList Reduction(long long reading, const Fraction& to) {
   const Fraction today = Hundredths(reading);
   const Rounded r = RoundHalfAway((today - to) / today * MakeFraction(100, 1), 1);
@@ -845,8 +850,12 @@ inline std::vector<Line> GoalLines(const Patient& p, const Evaluation& e) {
     return RoundHalfAway(*e.projected * MakeFraction(100, 1), 0).units;
   };
   if (e.measured) {
+    // Shown as typed, at two decimals in its unit: a doctor sees the value entered.
+    const Typed& typed = e.treated ? p.untreatedTyped : p.ldlTyped;
     QString line = QStringLiteral("LDL-C sans traitement (mesuré) : ") +
-                   Level(*e.measured, p.grams) + kBaselineOfHalving;
+                   QString::fromStdString(FormatNumber("0.00", *typed.value)) +
+                   (p.grams ? QStringLiteral(" g/L") : QStringLiteral(" mmol/L")) +
+                   kBaselineOfHalving;
     if (e.treated && e.projected) {
       line +=
           QStringLiteral(" (estimé d'après le traitement : %1)").arg(Level(projected(), p.grams));
@@ -865,8 +874,12 @@ inline std::vector<Line> GoalLines(const Patient& p, const Evaluation& e) {
     Line line;
     if (!e.halving || !Less(half, Hundredths(e.goal))) {
       for (const QString& reduction : Reduction(*p.ldl, Hundredths(e.goal))) {
-        line.whole << QStringLiteral("LDL-C à atteindre : < %1, soit une baisse de plus de %2")
-                          .arg(GoalValue(e.goal, p.grams), reduction);
+        line.whole << (Minimal(reduction)
+                           ? QStringLiteral("LDL-C à atteindre : < %1, soit une baisse minime")
+                                 .arg(GoalValue(e.goal, p.grams))
+                           : QStringLiteral(
+                                 "LDL-C à atteindre : < %1, soit une baisse de plus de %2")
+                                 .arg(GoalValue(e.goal, p.grams), reduction));
       }
     } else {
       // The highest two-decimal value whose reading is at most that half.
@@ -877,8 +890,11 @@ inline std::vector<Line> GoalLines(const Patient& p, const Evaluation& e) {
           p.grams ? Decimals(grams, 2) + QStringLiteral(" g/L")
                   : Decimals((258 * grams + 129) / 100, 2) + QStringLiteral(" mmol/L");
       for (const QString& reduction : Reduction(*p.ldl, half)) {
-        line.whole << QStringLiteral("LDL-C à atteindre : ≤ %1, soit une baisse d'au moins %2")
-                          .arg(bound, reduction);
+        line.whole
+            << (Minimal(reduction)
+                    ? QStringLiteral("LDL-C à atteindre : ≤ %1, soit une baisse minime").arg(bound)
+                    : QStringLiteral("LDL-C à atteindre : ≤ %1, soit une baisse d'au moins %2")
+                          .arg(bound, reduction));
       }
     }
     lines.push_back(line);
