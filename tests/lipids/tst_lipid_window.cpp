@@ -68,13 +68,6 @@ class TestLipidWindow : public ModuleWindowTest<TFlipid> {
     }
     return {};
   }
-  void PressOnFocus(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
-  void TypeOnFocus(const QString& text) {
-    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    QVERIFY(edit);
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-  }
 
  private slots:
   // Its menu entry, side-bar button and caption, and where the keyboard starts.

@@ -64,13 +64,6 @@ class TestAfWindow : public ModuleWindowTest<TFaf> {
     for (const char* drug : kDrugs) reasons << Shown(QString::fromLatin1(drug) + "Reason");
     return reasons;
   }
-  void PressOnFocus(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
-  void TypeOnFocus(const QString& text) {
-    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    QVERIFY(edit);
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-  }
 
  private slots:
   // Its menu entry, side-bar button and caption, and where the keyboard starts.

@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -95,6 +97,17 @@ void ModuleWindowFixture::ClickArrow(const char* upDown, Qt::ArrowType arrow) {
   for (auto* button : Find<UpDown>(Window(), upDown)->findChildren<QToolButton*>()) {
     if (button->arrowType() == arrow) QTest::mouseClick(button, Qt::LeftButton);
   }
+}
+
+void ModuleWindowFixture::PressOnFocus(Qt::Key key) {
+  QTest::keyClick(QApplication::focusWidget(), key);
+}
+
+void ModuleWindowFixture::TypeOnFocus(const QString& text) {
+  auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  QVERIFY(edit);
+  edit->selectAll();
+  QTest::keyClicks(edit, text);
 }
 
 }  // namespace pulsaris::testing

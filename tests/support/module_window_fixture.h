@@ -48,6 +48,10 @@ class ModuleWindowFixture : public MainWindowTest {
   // A mouse click on the box of a check box or radio button.
   void Click(const char* button);
   void ClickArrow(const char* upDown, Qt::ArrowType arrow);
+  // Keys to the control that has the focus, as the keyboard order brought it there.
+  void PressOnFocus(Qt::Key key);
+  // Over the whole text of the focused edit.
+  void TypeOnFocus(const QString& text);
 
  private slots:
   void initTestCase();
